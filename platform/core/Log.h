@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+// Free-text log lines to stderr and, once opened, a log file in the data folder.
+// Listeners see every line (the headless player's `log "..."` expectation reads them).
+class Log {
+public:
+    enum class Level { Info, Warn, Error };
+
+    static void Info(std::string_view line) { Write(Level::Info, line); }
+    static void Warn(std::string_view line) { Write(Level::Warn, line); }
+    static void Error(std::string_view line) { Write(Level::Error, line); }
+    static void Write(Level level, std::string_view line);
+
+    // Appends to this file from now on; an empty path closes it. Returns false when it cannot be opened.
+    static bool OpenFile(const std::string& path);
+    static void SetStderr(bool on);
+
+    using Listener = std::function<void(Level, std::string_view)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+};
+
+}  // namespace vn
