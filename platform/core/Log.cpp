@@ -20,9 +20,12 @@ LogState& State() {
 }
 const char* Tag(Log::Level level) {
     switch (level) {
-        case Log::Level::Info: return "I";
-        case Log::Level::Warn: return "W";
-        case Log::Level::Error: return "E";
+        case Log::Level::Info:
+            return "I";
+        case Log::Level::Warn:
+            return "W";
+        case Log::Level::Error:
+            return "E";
     }
     return "?";
 }

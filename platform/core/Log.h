@@ -8,7 +8,7 @@ namespace vn {
 // Free-text log lines to stderr and, once opened, a log file in the data folder.
 // Listeners see every line (the headless player's `log "..."` expectation reads them).
 class Log {
-public:
+  public:
     enum class Level { Info, Warn, Error };
 
     static void Info(std::string_view line) { Write(Level::Info, line); }

@@ -11,9 +11,18 @@ Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
     const float cy = std::cos(e.y * kDegToRad), sy = std::sin(e.y * kDegToRad);
     const float cz = std::cos(e.z * kDegToRad), sz = std::sin(e.z * kDegToRad);
     Mat4 rx, ry, rz;
-    rx.At(1, 1) = cx; rx.At(1, 2) = -sx; rx.At(2, 1) = sx; rx.At(2, 2) = cx;
-    ry.At(0, 0) = cy; ry.At(0, 2) = sy; ry.At(2, 0) = -sy; ry.At(2, 2) = cy;
-    rz.At(0, 0) = cz; rz.At(0, 1) = -sz; rz.At(1, 0) = sz; rz.At(1, 1) = cz;
+    rx.At(1, 1) = cx;
+    rx.At(1, 2) = -sx;
+    rx.At(2, 1) = sx;
+    rx.At(2, 2) = cx;
+    ry.At(0, 0) = cy;
+    ry.At(0, 2) = sy;
+    ry.At(2, 0) = -sy;
+    ry.At(2, 2) = cy;
+    rz.At(0, 0) = cz;
+    rz.At(0, 1) = -sz;
+    rz.At(1, 0) = sz;
+    rz.At(1, 1) = cz;
     Mat4 r = rz * rx * ry;
     Mat4 out;
     for (int row = 0; row < 3; ++row) {
@@ -45,7 +54,8 @@ Vec3 Mat4::TransformPoint(Vec3 p) const {
 }
 
 Vec3 Mat4::TransformVector(Vec3 v) const {
-    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z, At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
+    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z,
+            At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
             At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
 }
 

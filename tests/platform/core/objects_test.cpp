@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+
+namespace vn::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Refs, ReadAsNoneOnceTheObjectIsGoneEvenWhenItsSlotIsReused) {
+    Ref<GameObject> ref;
+    {
+        GameObject o("first");
+        ref = &o;
+        EXPECT_EQ(ref.Get(), &o);
+    }
+    EXPECT_FALSE(ref);
+    GameObject reuse("second");  // most likely takes the freed slot
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Ref<GameObject>(&reuse).Get(), &reuse);
+}
+
+TEST(Hierarchy, FindPathsAndActiveInHierarchy) {
+    GameObject root("Root");
+    GameObject* a = root.CreateChild("A");
+    GameObject* b = a->CreateChild("B");
+    EXPECT_EQ(root.Find("A/B"), b);
+    EXPECT_EQ(root.Find("A/missing"), nullptr);
+    EXPECT_EQ(b->Path(), "Root/A/B");
+    a->SetActive(false);
+    EXPECT_TRUE(b->ActiveSelf());
+    EXPECT_FALSE(b->ActiveInHierarchy());
+}
+
+TEST(Hierarchy, WorldTransformComposesParents) {
+    GameObject root("Root");
+    root.transform.local_position = {100, 50, 0};
+    root.transform.local_euler = {0, 0, 90};
+    root.transform.local_scale = {2, 2, 1};
+    GameObject* child = root.CreateChild("C");
+    child->transform.local_position = {10, 0, 0};
+    const Vec3 p = child->transform.Position();
+    EXPECT_NEAR(p.x, 100, 1e-3);
+    EXPECT_NEAR(p.y, 70, 1e-3);
+    child->transform.SetPosition({0, 0, 0});
+    const Vec3 back = child->transform.Position();
+    EXPECT_NEAR(back.x, 0, 1e-3);
+    EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+TEST(Lifecycle, HooksFollowActivationEnablingAndDestruction) {
+    World w;
+    Scene* scene = w.scenes.CreateScene("Test");
+    auto holder = std::make_unique<GameObject>("P");
+    holder->SetActive(false);
+    Probe* probe = holder->AddComponent<Probe>();
+    GameObject* p = scene->AddRoot(std::move(holder));
+    EXPECT_TRUE(Probe::Journal().empty()) << "an inactive object is not awake yet";
+
+    p->SetActive(true);
+    w.Frame();
+    w.Frame();
+    probe->SetEnabled(false);
+    w.Frame();
+    probe->SetEnabled(true);
+    p->SetActive(false);
+    w.scenes.Destroy(p);
+    EXPECT_TRUE(p->IsDestroyed());
+    Ref<GameObject> ref(p);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    w.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(Probe::Journal(), ElementsAre("P.Awake", "P.OnEnable", "P.Start", "P.OnDisable", "P.OnEnable",
+                                              "P.OnDisable", "P.OnDestroy"));
+}
+
+TEST(Lifecycle, UpdatesOnlyWhileActiveAndEnabledAndStartsOnce) {
+    World w;
+    Scene* scene = w.scenes.CreateScene("Test");
+    GameObject* parent = scene->AddRoot(std::make_unique<GameObject>("Parent"));
+    GameObject* child = parent->CreateChild("Child");
+    Probe* probe = child->AddComponent<Probe>();
+    w.Frame();
+    w.Frame();
+    parent->SetActive(false);
+    w.Frame();
+    parent->SetActive(true);
+    w.Frame();
+    EXPECT_EQ(probe->updates, 3);
+    EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "Child.Start"), 1);
+}
+
+TEST(Lifecycle, ComponentDestroyedAloneLeavesItsObject) {
+    World w;
+    Scene* scene = w.scenes.CreateScene("Test");
+    GameObject* o = scene->AddRoot(std::make_unique<GameObject>("O"));
+    Probe* probe = o->AddComponent<Probe>();
+    Ref<Probe> ref(probe);
+    w.scenes.Destroy(probe);
+    w.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(Probe::Journal().back(), "O.OnDestroy");
+}
+
+TEST(Events, BoundCallsReachLiveTargetsWithTheirArguments) {
+    World w;
+    Scene* scene = w.scenes.CreateScene("Test");
+    GameObject* a = scene->AddRoot(std::make_unique<GameObject>("A"));
+    GameObject* b = scene->AddRoot(std::make_unique<GameObject>("B"));
+    Probe* pa = a->AddComponent<Probe>();
+    Probe* pb = b->AddComponent<Probe>();
+    w.Frame();
+    Probe::Journal().clear();
+    EventList list;
+    ASSERT_TRUE(list.Bind(pa, "PingInt", 7));
+    ASSERT_TRUE(list.Bind(pb, "PingString", std::string("駅")));
+    ASSERT_TRUE(list.Bind(pa, "PingObject", Ref<GameObject>(b)));
+    EXPECT_FALSE(list.Bind(pa, "NoSuchMethod"));
+    int listened = 0;
+    list.AddListener([&] { ++listened; });
+    list.Invoke();
+    w.scenes.Destroy(b);
+    w.Frame();
+    list.Invoke();  // B's binding is skipped now, A's object argument reads none
+    EXPECT_THAT(Probe::Journal(),
+                ElementsAre("A.PingInt 7", "B.PingString 駅", "A.PingObject B", "B.OnDisable", "B.OnDestroy",
+                            "A.PingInt 7", "A.PingObject none"));
+    EXPECT_EQ(listened, 2);
+}
+
+}  // namespace
+}  // namespace vn::test
