@@ -31,14 +31,20 @@ Task Task::Named(std::string name) && {
 
 namespace detail {
 
-std::coroutine_handle<> TaskAwaiter::await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept {
+bool TaskAwaiter::await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept {
     auto frame = child.frame_;
     TaskPromise& promise = frame.promise();
     promise.parent = parent;
     promise.record = parent.promise().record;
     promise.record->leaf = frame;
     parent.promise().wait = TaskWait{.kind = TaskWait::Kind::Child};
-    return frame;
+    promise.in_first_run = true;
+    frame.resume();
+    promise.in_first_run = false;
+    if (!frame.done()) return true;
+    promise.record->leaf = parent;
+    parent.promise().wait = {};
+    return false;
 }
 
 bool WaitAwaiter::await_ready() {
@@ -57,7 +63,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<TaskPromise> frame) {
 
 std::coroutine_handle<> FinalAwaiter::await_suspend(std::coroutine_handle<TaskPromise> frame) noexcept {
     TaskPromise& promise = frame.promise();
-    if (!promise.parent) return std::noop_coroutine();
+    if (!promise.parent || promise.in_first_run) return std::noop_coroutine();
     promise.record->leaf = promise.parent;
     promise.parent.promise().wait = {};
     return promise.parent;

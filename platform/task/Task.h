@@ -18,7 +18,8 @@ struct TaskRecord;
 // A frame-stepped sequence: the return type of every coroutine the game runs across frames.
 // Calling a task function only builds its frame, suspended, so a fade can be handed to another task
 // and awaited there. It runs once a TaskOwner starts it or another task awaits it, and then at once up
-// to its first wait. Destroying a Task that still holds its frame destroys it without resuming it.
+// to its first wait. `co_await task` takes the task over, as `co_await std::move(task)` does, so the
+// awaiting chain owns it. Destroying a Task that still holds its frame destroys it without resuming it.
 class Task {
   public:
     using promise_type = detail::TaskPromise;
@@ -56,7 +57,8 @@ struct TaskAwaiter {
     Task child;
 
     bool await_ready() const noexcept { return !child.frame_ || child.frame_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept;
+    // Runs the child here; false when it already ended, so a loop over instant children keeps a flat stack.
+    bool await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -98,6 +100,7 @@ class TaskPromise {
     std::string name;
     TaskRecord* record = nullptr;  // the chain's record; it owns the root frame, so it outlives this one
     std::coroutine_handle<TaskPromise> parent;
+    bool in_first_run = false;  // the parent's await_suspend is still on the stack and goes on by itself
     TaskWait wait;
 };
 

@@ -14,7 +14,8 @@ TaskHandle TaskOwner::Start(Task task, std::string debug_name) {
     if (debug_name.empty()) debug_name = task.frame_.promise().name;
     TaskScheduler* scheduler = TaskScheduler::Current();
     if (!scheduler) {
-        Log::Error("task '" + debug_name + "' not started: no task scheduler is installed");
+        Log::Error("task '" + (debug_name.empty() ? std::string("(unnamed)") : debug_name) +
+                   "' not started: no task scheduler is installed");
         return {};
     }
     std::erase_if(records_, [](const auto& record) { return !record->IsAlive(); });

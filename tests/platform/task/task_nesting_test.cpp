@@ -9,9 +9,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 Task Fade(std::vector<std::string>* trace, int frames) {
-    Mark(trace, "fade start");
+    if (trace) Mark(trace, "fade start");
     for (int i = 0; i < frames; ++i) co_await NextFrame();
-    Mark(trace, "fade end");
+    if (trace) Mark(trace, "fade end");
 }
 
 // The game's pattern: a fade built by the caller, handed over and awaited inside.
@@ -34,6 +34,17 @@ Task Outer(std::vector<std::string>* trace) {
     Mark(trace, "outer start");
     co_await SceneMove(trace, Fade(trace, 2).Named("fade"));
     Mark(trace, "outer end");
+}
+
+Task Instant(int* count) {
+    ++*count;
+    co_return;
+}
+
+Task ManyInstantChildren(int* count, int children) {
+    for (int i = 0; i < children; ++i) co_await Instant(count);
+    co_await Fade(nullptr, 1);
+    for (int i = 0; i < children; ++i) co_await Instant(count);
 }
 
 TEST_F(TaskTest, ChildRunsFirstAndItsEndResumesTheParentInTheSameTick) {
@@ -81,6 +92,18 @@ TEST_F(TaskTest, ThreeLevelsUnwindInOneTickAndDumpAsAChain) {
     Step();
     EXPECT_EQ(trace.back(), "outer end@3");
     EXPECT_EQ(trace[trace.size() - 2], "move end@3");
+}
+
+// Each instant child used to resume its parent from its own end, one stack frame deeper every time,
+// until a long loop overflowed the stack; both before and after a wait resumed by the scheduler.
+TEST_F(TaskTest, LoopOverInstantChildrenDoesNotOverflowTheStack) {
+    constexpr int kChildren = 1'000'000;
+    int count = 0;
+    TaskHandle handle = owner.Start(ManyInstantChildren(&count, kChildren));
+    EXPECT_EQ(count, kChildren);
+    Step();
+    EXPECT_EQ(count, 2 * kChildren);
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 }  // namespace

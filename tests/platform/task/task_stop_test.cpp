@@ -35,6 +35,20 @@ Task GuardedRoot(Flags* flags, bool in_child) {
 
 enum class Stopper { Handle, StopAll, DestroyOwner };
 
+void StopBy(Stopper stopper, TaskHandle& handle, std::unique_ptr<TaskOwner>& tasks) {
+    switch (stopper) {
+        case Stopper::Handle:
+            handle.Stop();
+            break;
+        case Stopper::StopAll:
+            tasks->StopAll();
+            break;
+        case Stopper::DestroyOwner:
+            tasks.reset();
+            break;
+    }
+}
+
 struct StopCase {
     const char* name;
     Stopper stopper;
@@ -55,17 +69,7 @@ TEST_P(StopSuspended, DestroysTheChainWithoutResumingIt) {
     ASSERT_TRUE(handle.IsRunning());
     ASSERT_FALSE(flags.root_destroyed);
 
-    switch (c.stopper) {
-        case Stopper::Handle:
-            handle.Stop();
-            break;
-        case Stopper::StopAll:
-            tasks->StopAll();
-            break;
-        case Stopper::DestroyOwner:
-            tasks.reset();
-            break;
-    }
+    StopBy(c.stopper, handle, tasks);
     EXPECT_TRUE(flags.root_destroyed);
     EXPECT_EQ(flags.child_destroyed, c.in_child);
     EXPECT_FALSE(handle.IsRunning());
@@ -117,19 +121,7 @@ TEST_P(SelfStop, IsDeferredToTheNextWait) {
     std::vector<std::string> trace;
     auto tasks = std::make_unique<TaskOwner>();
     TaskHandle handle;
-    std::function<void()> stop = [&] {
-        switch (c.stopper) {
-            case Stopper::Handle:
-                handle.Stop();
-                break;
-            case Stopper::StopAll:
-                tasks->StopAll();
-                break;
-            case Stopper::DestroyOwner:
-                tasks.reset();
-                break;
-        }
-    };
+    std::function<void()> stop = [&] { StopBy(c.stopper, handle, tasks); };
     handle = tasks->Start(StopsItself(&stop, c.at_start, &flags, &trace), "SelfStop");
     if (!c.at_start) Step();
 
