@@ -1,0 +1,60 @@
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+int Usage() {
+    std::fprintf(stderr, "usage: devserver [--port N] [--content DIR]\n");
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    vn::DevServerOptions options{VN_CONTENT_DIR, 0, true};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc) {
+            const char* text = argv[++i];
+            const char* end = text + std::strlen(text);
+            auto [stop, error] = std::from_chars(text, end, options.port);
+            if (error != std::errc() || stop != end || options.port < 0 || options.port > 65535)
+                return Usage();
+        } else if (arg == "--content" && i + 1 < argc) {
+            options.content_dir = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.content_dir, error)) {
+        vn::Log::Error("devserver: no content folder at " + options.content_dir.string());
+        return 1;
+    }
+
+    // Blocked before the server's threads exist, so they inherit the mask and only sigwait sees them.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    if (pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr) != 0) {
+        vn::Log::Error("devserver: cannot block SIGINT/SIGTERM");
+        return 1;
+    }
+
+    vn::DevServer server(options);
+    if (!server.Start()) return 1;
+    std::printf("devserver listening on %s\n", server.BaseUrl().c_str());
+    std::fflush(stdout);
+
+    int signal_number = 0;
+    if (sigwait(&stop_signals, &signal_number) != 0) vn::Log::Error("devserver: sigwait failed");
+    server.Stop();
+    return 0;
+}
