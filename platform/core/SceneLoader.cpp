@@ -471,6 +471,10 @@ json SceneLoader::Describe(const GameObject& root) const {
     return DescribeObject(root, CloneWriter(root));
 }
 
+json SceneLoader::Describe(const GameObject& root, const RefWriter& writer) {
+    return DescribeObject(root, writer);
+}
+
 std::unique_ptr<GameObject> SceneLoader::Clone(const GameObject& original) const {
     const json description = Describe(original);
     std::set<std::string> prefab_stack;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 
 namespace vn {
@@ -35,6 +36,8 @@ class SceneLoader {
     std::unique_ptr<GameObject> Clone(const GameObject& original) const;
     // The copyable description of a live tree (registered fields only), as Clone uses it.
     nlohmann::json Describe(const GameObject& root) const;
+    // The same with references written by `writer`.
+    static nlohmann::json Describe(const GameObject& root, const RefWriter& writer);
 
   private:
     std::string content_dir_;

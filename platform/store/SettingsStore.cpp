@@ -14,6 +14,14 @@
 namespace vn {
 
 namespace {
+SettingsStore* g_current_store = nullptr;
+}
+
+SettingsStore* SettingsStore::Current() { return g_current_store; }
+void SettingsStore::SetCurrent(SettingsStore* store) { g_current_store = store; }
+
+
+namespace {
 
 using Json = nlohmann::json;
 using Values = std::map<std::string, SettingsValue, std::less<>>;

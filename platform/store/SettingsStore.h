@@ -22,6 +22,10 @@ class SettingsStore {
     // "<name>.corrupt-<n>" and replaced by an empty store.
     static SettingsStore Open(std::filesystem::path path);
 
+    // The game's store, installed by the engine (game code reads and writes settings through it).
+    static SettingsStore* Current();
+    static void SetCurrent(SettingsStore* store);
+
     SettingsStore(SettingsStore&& other) noexcept;
     SettingsStore& operator=(SettingsStore&& other) noexcept;
     SettingsStore(const SettingsStore&) = delete;

@@ -1,0 +1,113 @@
+#include "apps/AppSetup.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "game/RegisterGame.h"
+#include "platform/engine/RegisterPlatform.h"
+
+namespace vn {
+
+namespace {
+
+void Usage(bool headless) {
+    if (headless) {
+        std::fprintf(stderr,
+                     "usage: varnelo-play [--data-dir DIR] [--content DIR] [--seed N] [--step SECONDS]\n"
+                     "                    [--screenshots DIR] [--verbose] SCRIPT\n"
+                     "Plays SCRIPT headless on a virtual clock; exits 0 when every step held.\n"
+                     "Without --data-dir a fresh temporary data folder is used.\n");
+    } else {
+        std::fprintf(stderr,
+                     "usage: varnelo [--data-dir DIR] [--content DIR] [--scene NAME] [--record FILE]\n"
+                     "               [--size WIDTHxHEIGHT] [--quit-after SECONDS] [--screenshot FILE]\n");
+    }
+}
+
+std::string FreshDataDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int i = 0; i < 1000; ++i) {
+        fs::path dir = fs::temp_directory_path(ec) /
+                       ("varnelo-play-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        if (fs::create_directory(dir, ec)) return dir.string();
+    }
+    return "varnelo-play-data";
+}
+
+}  // namespace
+
+const char* DefaultStartScene() {
+    return "Demo";
+}
+
+void RegisterAllComponents() {
+    RegisterPlatformComponents();
+    RegisterGameComponents();
+}
+
+std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& exit_code) {
+    AppArgs args;
+    args.start_scene = DefaultStartScene();
+    args.engine.video = headless ? VideoMode::Offscreen : VideoMode::Window;
+    args.engine.fixed_step = headless;
+    args.engine.audio = !headless;
+    if (headless) args.engine.seed = 1;
+    exit_code = 2;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--help" || a == "-h") {
+            Usage(headless);
+            exit_code = 0;
+            return std::nullopt;
+        } else if (a == "--verbose") {
+            args.verbose = true;
+        } else if (a == "--data-dir" && (v = value())) {
+            args.engine.data_dir = v;
+        } else if (a == "--content" && (v = value())) {
+            args.engine.content_dir = v;
+        } else if (a == "--seed" && (v = value())) {
+            args.engine.seed = std::strtoull(v, nullptr, 10);
+        } else if (a == "--step" && (v = value()) && std::atof(v) > 0) {
+            args.engine.step = std::atof(v);
+        } else if (a == "--screenshots" && (v = value())) {
+            args.screenshot_dir = v;
+        } else if (!headless && a == "--scene" && (v = value())) {
+            args.start_scene = v;
+        } else if (!headless && a == "--record" && (v = value())) {
+            args.record_file = v;
+        } else if (!headless && a == "--quit-after" && (v = value()) && std::atof(v) > 0) {
+            args.quit_after = std::atof(v);
+        } else if (!headless && a == "--screenshot" && (v = value())) {
+            args.window_screenshot = v;
+        } else if (!headless && a == "--size" && (v = value())) {
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+                Usage(headless);
+                return std::nullopt;
+            }
+            args.engine.window_width = w;
+            args.engine.window_height = h;
+        } else if (headless && args.script.empty() && !a.empty() && a[0] != '-') {
+            args.script = std::string(a);
+        } else {
+            std::fprintf(stderr, "unknown or incomplete argument: %s\n", argv[i]);
+            Usage(headless);
+            return std::nullopt;
+        }
+    }
+    if (headless && args.script.empty()) {
+        Usage(headless);
+        return std::nullopt;
+    }
+    if (headless && args.engine.data_dir.empty()) args.engine.data_dir = FreshDataDir();
+    return args;
+}
+
+}  // namespace vn

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace vn {
+
+// Command-line options shared by the windowed game and the headless player.
+struct AppArgs {
+    EngineOptions engine;
+    std::string start_scene;
+    std::string script;       // varnelo-play: the script to play
+    std::string record_file;  // varnelo: write the session's taps here
+    std::string screenshot_dir;
+    double quit_after = 0;          // varnelo: close by itself after this many seconds (0 = never)
+    std::string window_screenshot;  // varnelo: the window's last frame, saved when it closes
+    bool verbose = false;
+};
+
+// Reads argv; on a bad or --help argument prints usage and returns nullopt (exit code in `exit_code`).
+std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& exit_code);
+
+// Registers every component type of the engine and of the game.
+void RegisterAllComponents();
+
+// The scene the game starts in.
+const char* DefaultStartScene();
+
+}  // namespace vn

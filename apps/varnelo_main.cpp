@@ -1,0 +1,46 @@
+// The game in a window.
+#include <cstdio>
+#include <fstream>
+
+#include "apps/AppSetup.h"
+#include "platform/core/Log.h"
+#include "platform/player/Player.h"
+#include "platform/render/RenderBackend.h"
+
+int main(int argc, char** argv) {
+    int exit_code = 0;
+    auto args = vn::ParseAppArgs(argc, argv, false, exit_code);
+    if (!args) return exit_code;
+    vn::RegisterAllComponents();
+    vn::Engine engine(args->engine);
+    if (!engine.Init()) {
+        std::fprintf(stderr,
+                     "varnelo: no window could be opened. Without a display, run it under a virtual one:\n"
+                     "    xvfb-run -s \"-screen 0 720x1280x24\" scripts/play.sh\n"
+                     "or play a script headless: varnelo-play SCRIPT\n");
+        return 1;
+    }
+    std::unique_ptr<vn::TapRecorder> recorder;
+    if (!args->record_file.empty()) {
+        recorder = std::make_unique<vn::TapRecorder>(engine);
+        engine.on_input_polled = [&] { recorder->Poll(); };
+    }
+    if (!engine.Scenes().LoadScene(args->start_scene)) return 1;
+    if (args->quit_after > 0) {
+        const double quit_at = args->quit_after;
+        auto previous = engine.on_input_polled;
+        engine.on_input_polled = [&engine, quit_at, previous] {
+            if (previous) previous();
+            if (engine.Clock().realtime >= quit_at) engine.RequestQuit();
+        };
+    }
+    engine.Run();
+    if (!args->window_screenshot.empty() && !engine.Renderer()->SaveScreenshot(args->window_screenshot))
+        return 1;
+    if (recorder) {
+        std::ofstream out(args->record_file);
+        out << recorder->Text();
+        if (!out) vn::Log::Error("recording not written: " + args->record_file);
+    }
+    return 0;
+}

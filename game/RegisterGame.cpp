@@ -1,0 +1,20 @@
+#include "game/RegisterGame.h"
+
+#include "game/app/RegisterApp.h"
+#include "game/demo/DemoController.h"
+#include "platform/core/Registry.h"
+
+namespace vn {
+
+void RegisterGameComponents() {
+    auto& r = ComponentRegistry::Instance();
+    r.Register<DemoController>("DemoController")
+        .Field("message", &DemoController::message)
+        .Field("counter", &DemoController::counter)
+        .Field("star_pulse", &DemoController::star_pulse)
+        .Field("reply_delay", &DemoController::reply_delay)
+        .Method("OnStarTapped", &DemoController::OnStarTapped);
+    RegisterAppComponents();
+}
+
+}  // namespace vn

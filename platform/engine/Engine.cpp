@@ -1,0 +1,177 @@
+#include "platform/engine/Engine.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/input/PointerDispatcher.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/net/HttpClient.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace vn {
+
+namespace {
+Engine* g_engine = nullptr;
+const Color kClearColor = Color::FromHex(0x101820);
+}  // namespace
+
+std::string DefaultContentDir() {
+    if (const char* env = std::getenv("VARNELO_CONTENT"); env && *env) return env;
+#ifdef VN_CONTENT_DIR
+    if (std::filesystem::is_directory(VN_CONTENT_DIR)) return VN_CONTENT_DIR;
+#endif
+    return "content";
+}
+
+std::string DefaultDataDir() {
+    if (const char* env = std::getenv("XDG_DATA_HOME"); env && *env) return std::string(env) + "/varnelo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/varnelo";
+    return "varnelo-data";
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (options_.content_dir.empty()) options_.content_dir = DefaultContentDir();
+    if (options_.data_dir.empty()) options_.data_dir = DefaultDataDir();
+    loader_ = std::make_unique<SceneLoader>(options_.content_dir);
+    scenes_ = std::make_unique<SceneManager>(*loader_);
+    input_ = std::make_unique<Input>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    pointer_ = std::make_unique<PointerDispatcher>(*input_);
+    ui_ = std::make_unique<UiRenderer>();
+    http_ = std::make_unique<HttpClient>();
+    g_engine = this;
+    Time::SetCurrent(&clock_);
+    TaskScheduler::SetCurrent(&tasks_);
+    SceneManager::SetCurrent(scenes_.get());
+    Input::SetCurrent(input_.get());
+    PhysicsWorld::SetCurrent(physics_.get());
+    HttpClient::SetCurrent(http_.get());
+    Resources::SetRoot(options_.content_dir);
+}
+
+Engine::~Engine() {
+    // Scenes go first: their components may still talk to audio, HTTP and settings on the way out.
+    scenes_.reset();
+    sdl_input_.reset();
+    if (settings_) settings_->Save();
+    if (SettingsStore::Current() == settings_.get()) SettingsStore::SetCurrent(nullptr);
+    http_.reset();
+    audio_.reset();
+    ui_.reset();
+    renderer_.reset();
+    if (g_engine == this) g_engine = nullptr;
+    if (Time::Current() == &clock_) Time::SetCurrent(nullptr);
+    if (TaskScheduler::Current() == &tasks_) TaskScheduler::SetCurrent(nullptr);
+    SceneManager::SetCurrent(nullptr);
+    Input::SetCurrent(nullptr);
+    PhysicsWorld::SetCurrent(nullptr);
+    HttpClient::SetCurrent(nullptr);
+    if (initialised_) Log::OpenFile("");
+}
+
+Engine* Engine::Current() {
+    return g_engine;
+}
+
+bool Engine::Init() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.data_dir, ec);
+    const std::filesystem::path log_path = std::filesystem::path(options_.data_dir) / options_.log_file;
+    std::filesystem::create_directories(log_path.parent_path(), ec);
+    if (!Log::OpenFile(log_path.string())) Log::Warn("log file not writable: " + log_path.string());
+    initialised_ = true;
+    Log::Info("engine start: content " + options_.content_dir + ", data " + options_.data_dir);
+
+    if (options_.seed) Random::Seed(*options_.seed);
+    settings_ = std::make_unique<SettingsStore>(
+        SettingsStore::Open(std::filesystem::path(options_.data_dir) / options_.settings_file));
+    SettingsStore::SetCurrent(settings_.get());
+
+    if (options_.video == VideoMode::Window) {
+        renderer_ =
+            CreateWindowRenderer(options_.window_title, options_.window_width, options_.window_height);
+        if (!renderer_) return false;
+        sdl_input_ = std::make_unique<SdlInputSource>(
+            *input_, [this](float x, float y) { return renderer_->WindowToLogical(x, y); });
+        sdl_input_->on_pause_changed = [this](bool paused) { SetPaused(paused); };
+    } else {
+        renderer_ = CreateOffscreenRenderer(true);
+    }
+    ui_->SetArtRoot(options_.content_dir + "/art");
+    ui_->InstallPickOrder();
+    audio_ = options_.audio ? CreateAudio(options_.content_dir + "/sound")
+                            : CreateSilentAudio(options_.content_dir + "/sound");
+    last_ticks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Engine::SetPaused(bool paused) {
+    scenes_->BroadcastApplicationPause(paused);
+}
+
+void Engine::Frame() {
+    if (options_.fixed_step) {
+        clock_.Step(options_.step);
+    } else {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        clock_.Advance(double(now - last_ticks_) / double(SDL_GetPerformanceFrequency()));
+        last_ticks_ = now;
+    }
+    const TaskClock task_clock{clock_.frame, clock_.time, clock_.realtime};
+    tasks_.SetClock(task_clock);
+
+    if (sdl_input_) {
+        sdl_input_->Pump();
+        if (sdl_input_->QuitRequested()) quit_ = true;
+    }
+    if (on_input_polled) on_input_polled();
+    pointer_->Dispatch();
+    scenes_->RunStarts();
+    scenes_->RunUpdates();
+    http_->Poll();
+    tasks_.Tick(task_clock);
+    MainThreadQueue::Instance().Drain();
+    // After Update and the tasks, so a piece dragged this frame makes its contacts this frame.
+    physics_->Step(float(clock_.delta_time));
+    scenes_->RunLateUpdates();
+    if (audio_) audio_->Update(clock_.realtime);
+    if (options_.video == VideoMode::Window) Render();
+    scenes_->EndOfFrame();
+    input_->BeginFrame();
+}
+
+void Engine::Render() {
+    if (renderer_) ui_->Render(*scenes_, *renderer_, kClearColor);
+}
+
+bool Engine::Screenshot(const std::string& png_path) {
+    if (!renderer_) return false;
+    Render();
+    return renderer_->SaveScreenshot(png_path);
+}
+
+void Engine::Run() {
+    // About 60 frames a second whether or not the display waits for vsync: a quiet game need not spin.
+    const double frame_seconds = options_.fixed_step ? options_.step : 1.0 / 60;
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        const std::uint64_t begin = SDL_GetPerformanceCounter();
+        Frame();
+        const double spent = double(SDL_GetPerformanceCounter() - begin) / frequency;
+        if (spent < frame_seconds) SDL_Delay(Uint32((frame_seconds - spent) * 1000));
+    }
+}
+
+}  // namespace vn

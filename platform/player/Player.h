@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/player/Script.h"
+
+namespace vn {
+
+class Engine;
+class GameObject;
+
+struct PlayerOptions {
+    std::string database_file;   // for `db` conditions; relative paths are in the data folder
+    std::string screenshot_dir;  // where `screenshot FILE` writes relative names ("" = current folder)
+    std::string script_dir;      // where `replay FILE` finds relative names
+    bool verbose = false;        // prints each step as it runs
+};
+
+struct PlayResult {
+    bool ok = true;
+    std::string message;  // "line N: expected ..., found ..."
+};
+
+// Plays a script against a running engine the way a player would: every tap goes through the real
+// input and picking, so blockers and overlapping colliders decide who gets it.
+class Player {
+  public:
+    Player(Engine& engine, PlayerOptions options);
+    ~Player();
+
+    PlayResult Run(const Script& script);
+    PlayResult RunStep(const Step& step);
+
+    // Building blocks, also used by tests that drive the engine directly.
+    void Frames(int count);
+    void Seconds(double seconds);
+    void TapAt(Vec2 screen);
+    // The screen point of the centre of the object's collider; false when it has none.
+    static bool ScreenPointOf(const GameObject& object, Vec2& screen);
+    bool Holds(const Condition& condition, std::string& found);
+
+    // Replays taps recorded from a window session: lines "TIME down|move|up X Y".
+    PlayResult Replay(const std::string& recording_text);
+
+  private:
+    PlayResult Fail(const Step& step, const std::string& expected, const std::string& found) const;
+    PlayResult Tap(const Step& step);
+    PlayResult Drag(const Step& step);
+    PlayResult TapUntil(const Step& step);
+    PlayResult Until(const Step& step);
+
+    Engine& engine_;
+    PlayerOptions options_;
+    int log_listener_ = 0;
+    std::vector<std::string> log_lines_;
+    std::size_t log_mark_ = 0;     // lines before this were logged before the previous step
+    std::size_t log_current_ = 0;  // where the step now running began
+};
+
+// Records a window session's pointer events, with their game time, for Player::Replay.
+class TapRecorder {
+  public:
+    explicit TapRecorder(Engine& engine);
+    // Call once per frame after input is polled (Engine::on_input_polled).
+    void Poll();
+    const std::string& Text() const { return text_; }
+
+  private:
+    Engine& engine_;
+    std::string text_;
+    Vec2 last_;
+};
+
+}  // namespace vn

@@ -1,0 +1,195 @@
+// The headless player: its script language, its picking through the real input, its conditions and
+// failure messages, replays and determinism.
+#include <fstream>
+
+#include "platform/core/Registry.h"
+#include "platform/db/Database.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/player/StateHash.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/EngineFixture.h"
+
+namespace vn::test {
+namespace {
+
+struct ScriptCase {
+    const char* text;
+    const char* error;  // "" when it parses
+};
+
+class ScriptParsing : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptParsing, ReadsStepsOrNamesTheBadLine) {
+    std::string error;
+    auto script = ParseScript(GetParam().text, error);
+    if (*GetParam().error == '\0') {
+        EXPECT_TRUE(script) << error;
+    } else {
+        EXPECT_FALSE(script);
+        EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptParsing,
+    ::testing::Values(ScriptCase{"start Title\n# a comment\n\ntap BtnStart   # trailing\n", ""},
+                      ScriptCase{"tap 360 640\ntap UI/Toolbar/BtnBack\n", ""},
+                      ScriptCase{"tap BtnTap until text \"もう一度\" 30\n", ""},
+                      ScriptCase{"tap BtnTap until pref ClearStage1 1\n", ""},
+                      ScriptCase{"tap BtnTap until pref ClearStage1 1 45\n", ""},
+                      ScriptCase{"until db \"SELECT count(*) FROM t WHERE n = 'a b'\" 3 5\n", ""},
+                      ScriptCase{"drag Piece 100 200 0.5\nwait 2\nscreenshot a.png\n", ""},
+                      ScriptCase{"expect log \"say \\\"hi\\\"\"\n", ""},
+                      ScriptCase{"start\n", "line 1: cannot read"},
+                      ScriptCase{"wait 1\nwait soon\n", "line 2: cannot read"},
+                      ScriptCase{"expect colour red\n", "line 1: unknown condition \"colour\""},
+                      ScriptCase{"expect pref OnlyKey\n", "line 1: \"pref\" needs two values"},
+                      ScriptCase{"expect text \"open\n", "line 1: a quote is not closed"},
+                      ScriptCase{"expect scene Title 5\n", "line 1: unexpected words"},
+                      ScriptCase{"tap X until scene Title 5 6\n", "line 1: expected at most a time limit"}));
+
+// Counts its clicks; two of them overlap, and a full-screen blocker can cover both.
+class ClickCounter : public Component {
+  public:
+    int clicks = 0;
+    void Click() { ++clicks; }
+};
+
+class PlayerInGame : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (!ComponentRegistry::Instance().Find("ClickCounter"))
+            ComponentRegistry::Instance()
+                .Register<ClickCounter>("ClickCounter")
+                .Method("Click", &ClickCounter::Click);
+        Scene* scene = engine().Scenes().CreateScene("Board");
+        low_ = AddButton(scene, "Low", {200, 200}, 0);
+        high_ = AddButton(scene, "High", {240, 200}, 5);
+        blocker_ = AddButton(scene, "Blocker", {360, 640}, 9, {720, 1280});
+        blocker_->Owner()->SetActive(false);
+        engine().Frame();
+    }
+
+    ClickCounter* AddButton(Scene* scene, const std::string& name, Vec2 at, int depth,
+                            Vec2 size = {120, 120}) {
+        GameObject* o = scene->AddRoot(std::make_unique<GameObject>(name));
+        o->transform.local_position = {at.x, at.y, 0};
+        auto* sprite = o->AddComponent<Sprite>();
+        sprite->size = size;
+        sprite->depth = depth;
+        o->AddComponent<BoxCollider2D>()->size = size;
+        auto* counter = o->AddComponent<ClickCounter>();
+        o->AddComponent<Button>()->on_click.Bind(counter, "Click");
+        return counter;
+    }
+
+    ClickCounter* low_ = nullptr;
+    ClickCounter* high_ = nullptr;
+    ClickCounter* blocker_ = nullptr;
+};
+
+TEST_F(PlayerInGame, TapsGoThroughPickingSoTheTopmostColliderTakesThem) {
+    Play("tap Low\ntap High\n");
+    EXPECT_EQ(low_->clicks, 0) << "Low's centre is under High";
+    EXPECT_EQ(high_->clicks, 2);
+    blocker_->Owner()->SetActive(true);
+    Play("tap High\n");
+    EXPECT_EQ(high_->clicks, 2);
+    EXPECT_EQ(blocker_->clicks, 1);
+}
+
+TEST_F(PlayerInGame, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 0.1\ntap Nowhere\n", "line 2: expected an active object Nowhere, found none"},
+        {"tap Blocker\n", "line 1: expected an active object Blocker, found none"},
+        {"expect active Blocker\n", "line 1: expected active Blocker, found Blocker not active"},
+        {"until scene Title 0.5\n", "line 1: expected scene Title within 0.5 s, found scenes Board"},
+        {"expect pref Missing 1\n", "line 1: expected pref Missing 1, found no key Missing"},
+        {"expect db \"SELECT 1\" 1\n",
+         "line 1: expected db \"SELECT 1\" 1, found no database file configured"},
+        {"expect log \"never said\"\n", "line 1: expected log \"never said\", found no such log line"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto script = ParseScript(c.script, error);
+        ASSERT_TRUE(script) << error;
+        const PlayResult r = player().Run(*script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.message.rfind(c.message, 0), 0u) << r.message;
+    }
+}
+
+TEST_F(PlayerInGame, PrefDbAndLogConditionsReadTheRealStores) {
+    SettingsStore::Current()->SetInt("ClearStage1", 1);
+    SettingsStore::Current()->SetString("ending", "2");
+    Play("expect pref ClearStage1 1\nexpect pref ending 2\n");
+    {
+        Database db = Database::Open(data_dir() / "game.db");
+        ASSERT_TRUE(db.Execute("CREATE TABLE t (n TEXT)").ok);
+        ASSERT_TRUE(db.Execute("INSERT INTO t VALUES ('駅')").ok);
+    }
+    PlayerOptions po;
+    po.database_file = "game.db";
+    Player with_db(engine(), po);
+    std::string error;
+    // Low's centre lies under High: the player says where the tap landed.
+    auto script = ParseScript(
+        "expect db \"SELECT n FROM t\" 駅\ntap Low\nexpect log \"tap Low lands on High\"\n", error);
+    ASSERT_TRUE(script) << error;
+    const PlayResult r = with_db.Run(*script);
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST_F(PlayerInGame, TapUntilRepeatsTapsUntilTheConditionHolds) {
+    std::string error;
+    auto script = ParseScript("tap High until log \"third click\" 5\n", error);
+    ASSERT_TRUE(script);
+    struct Announcer : Component {
+        ClickCounter* counter = nullptr;
+        int said = 0;
+        void Update() override {
+            if (counter->clicks >= 3 && !said++) Log::Info("third click");
+        }
+    };
+    auto* announcer = high_->Owner()->AddComponent<Announcer>();
+    announcer->counter = high_;
+    const PlayResult r = player().Run(*script);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(high_->clicks, 3);
+}
+
+TEST_F(PlayerInGame, ARecordedSessionReplaysTheSameClicks) {
+    const std::string recording =
+        "# a window session\n0.1000 down 240.0 200.0\n0.1500 up 240.0 200.0\n"
+        "0.5000 down 150.0 200.0\n0.5500 move 145.0 200.0\n0.6000 up 145.0 200.0\n"
+        "1.0000 down 240.0 200.0\n1.0200 up 240.0 200.0\n";
+    const PlayResult r = player().Replay(recording);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(high_->clicks, 2);
+    EXPECT_EQ(low_->clicks, 1);
+    EXPECT_FALSE(player().Replay("0.1 jump 1 2\n").ok);
+}
+
+class Determinism : public EngineFixture {};
+
+TEST_F(Determinism, TheSameScriptTwiceEndsOnTheSameState) {
+    const char* script = "start Demo\ntap Star\nwait 0.2\ntap Star\nwait 1\n";
+    Play(script);
+    const std::string first = StateHash(engine());
+    // A second engine on a data folder of its own.
+    TearDown();
+    SetUp();
+    Play(script);
+    EXPECT_EQ(StateHash(engine()), first);
+    Play("tap Star\n");
+    EXPECT_NE(StateHash(engine()), first);
+}
+
+}  // namespace
+}  // namespace vn::test
