@@ -1,0 +1,184 @@
+#include "game/app/BuildConfig.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/resources/ResourcePath.h"
+#include "platform/resources/Resources.h"
+
+namespace vn {
+
+namespace {
+
+struct CurrentConfig {
+    std::optional<BuildConfig> config;
+    std::string loaded_for;  // the folders it was read from
+    std::vector<std::string> command_line;
+};
+
+CurrentConfig& Shared() {
+    static CurrentConfig shared;
+    return shared;
+}
+
+std::optional<long long> ParseInteger(std::string_view text) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+BuildConfig BuildConfig::Load(const std::filesystem::path& content_dir, const std::filesystem::path& data_dir,
+                              const std::vector<std::string>& sets) {
+    BuildConfig config;
+    config.Merge(content_dir / kDefaultsFile, true);
+    if (!data_dir.empty()) config.Merge(data_dir / kOverrideFile, false);
+    for (const std::string& set : sets)
+        if (!config.ApplySet(set))
+            Log::Warn("build setting ignored (expected KEY=VALUE): " + set.substr(0, set.find('=')));
+    return config;
+}
+
+const BuildConfig& BuildConfig::Current() {
+    CurrentConfig& shared = Shared();
+    std::string content = Resources::Root().string();
+    std::string data;
+    if (Engine* engine = Engine::Current()) {
+        content = engine->Options().content_dir;
+        data = engine->Options().data_dir;
+    }
+    const std::string key = content + '\n' + data;
+    if (!shared.config || shared.loaded_for != key) {
+        shared.config = Load(content, data, shared.command_line);
+        shared.loaded_for = key;
+    }
+    return *shared.config;
+}
+
+void BuildConfig::SetCommandLine(std::vector<std::string> sets) {
+    Shared().command_line = std::move(sets);
+    Reload();
+}
+
+void BuildConfig::Reload() {
+    Shared().config.reset();
+}
+
+bool BuildConfig::ApplySet(std::string_view set) {
+    const auto equals = set.find('=');
+    if (equals == std::string_view::npos || equals == 0) return false;
+    const std::string key(set.substr(0, equals));
+    const std::string_view text = set.substr(equals + 1);
+    if (auto integer = ParseInteger(text))
+        values_[key] = *integer;
+    else if (auto number = ParseNumber(text))
+        values_[key] = *number;
+    else if (text == "true" || text == "false")
+        values_[key] = text == "true";
+    else
+        values_[key] = std::string(text);
+    return true;
+}
+
+void BuildConfig::Merge(const std::filesystem::path& file, bool required) {
+    std::error_code error;
+    if (!required && !std::filesystem::exists(file, error)) return;
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) {
+        Log::Warn("build settings not read: " + file.string());
+        return;
+    }
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::Warn("build settings ignored, not a JSON object: " + file.string());
+        return;
+    }
+    for (auto& [key, value] : document.items()) {
+        if (value.is_object() || value.is_array()) {
+            Log::Warn("build setting " + key + " in " + file.string() + " ignored: not a single value");
+            continue;
+        }
+        values_[key] = value;
+    }
+}
+
+const nlohmann::json* BuildConfig::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() || it->is_null() ? nullptr : &*it;
+}
+
+bool BuildConfig::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void BuildConfig::WarnOnce(std::string_view key, std::string_view why) const {
+    if (warned_.contains(key)) return;
+    warned_.emplace(key);
+    Log::Warn("build setting " + std::string(key) + " " + std::string(why) + "; using the built-in default");
+}
+
+std::string BuildConfig::String(std::string_view key, std::string_view fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        WarnOnce(key, "is missing");
+        return std::string(fallback);
+    }
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_boolean()) return value->get<bool>() ? "true" : "false";
+    if (value->is_number_integer()) return std::to_string(value->get<long long>());
+    return value->dump();
+}
+
+int BuildConfig::Int(std::string_view key, int fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        WarnOnce(key, "is missing");
+        return fallback;
+    }
+    if (value->is_number_integer()) return value->get<int>();
+    if (value->is_string())
+        if (auto parsed = ParseInteger(value->get<std::string>())) return int(*parsed);
+    WarnOnce(key, "is not a whole number");
+    return fallback;
+}
+
+double BuildConfig::Number(std::string_view key, double fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        WarnOnce(key, "is missing");
+        return fallback;
+    }
+    if (value->is_number()) return value->get<double>();
+    if (value->is_string())
+        if (auto parsed = ParseNumber(value->get<std::string>())) return *parsed;
+    WarnOnce(key, "is not a number");
+    return fallback;
+}
+
+bool BuildConfig::Bool(std::string_view key, bool fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        WarnOnce(key, "is missing");
+        return fallback;
+    }
+    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_string() && (*value == "true" || *value == "false")) return *value == "true";
+    WarnOnce(key, "is not true or false");
+    return fallback;
+}
+
+}  // namespace vn
