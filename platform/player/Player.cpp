@@ -193,32 +193,26 @@ PlayResult Player::Drag(const Step& step) {
     return {};
 }
 
-PlayResult Player::TapUntil(const Step& step) {
+PlayResult Player::RunUntilHolds(const Step& step, const std::function<void()>& between) {
     const double limit = engine_.Clock().realtime + step.seconds;
     std::string found;
     while (!Holds(*step.condition, found)) {
         if (engine_.Clock().realtime >= limit)
             return Fail(step, step.condition->Describe() + " within " + FormatNumber(step.seconds) + " s",
                         found);
+        between();
+    }
+    return {};
+}
+
+PlayResult Player::TapUntil(const Step& step) {
+    return RunUntilHolds(step, [&] {
         if (GameObject* object = engine_.Scenes().FindObject(step.name)) {
             Vec2 screen;
             if (ScreenPointOf(*object, screen)) TapAt(screen);
         }
         Seconds(kTapRepeatSeconds);
-    }
-    return {};
-}
-
-PlayResult Player::Until(const Step& step) {
-    const double limit = engine_.Clock().realtime + step.seconds;
-    std::string found;
-    while (!Holds(*step.condition, found)) {
-        if (engine_.Clock().realtime >= limit)
-            return Fail(step, step.condition->Describe() + " within " + FormatNumber(step.seconds) + " s",
-                        found);
-        engine_.Frame();
-    }
-    return {};
+    });
 }
 
 PlayResult Player::RunStep(const Step& step) {
@@ -244,7 +238,7 @@ PlayResult Player::RunStep(const Step& step) {
             Seconds(step.seconds);
             return {};
         case Step::Kind::Until:
-            return Until(step);
+            return RunUntilHolds(step, [&] { engine_.Frame(); });
         case Step::Kind::Expect: {
             std::string found;
             if (!Holds(*step.condition, found)) return Fail(step, step.condition->Describe(), found);

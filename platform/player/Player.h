@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ class Player {
     PlayResult Tap(const Step& step);
     PlayResult Drag(const Step& step);
     PlayResult TapUntil(const Step& step);
-    PlayResult Until(const Step& step);
+    // Runs `between` until the step's condition holds or its time limit passes.
+    PlayResult RunUntilHolds(const Step& step, const std::function<void()>& between);
 
     Engine& engine_;
     PlayerOptions options_;

@@ -51,6 +51,26 @@ std::size_t ReadCondition(const std::vector<std::string>& words, std::size_t at,
     return 0;
 }
 
+// A condition at words[at...], then an optional time limit when `limit_allowed`.
+bool ReadConditionStep(const std::vector<std::string>& words, std::size_t at, double default_limit,
+                       bool limit_allowed, Step& step, std::string& error) {
+    Condition c;
+    const std::size_t used = ReadCondition(words, at, c, error);
+    if (!used) return false;
+    step.condition = c;
+    step.seconds = default_limit;
+    const std::size_t rest = at + used;
+    if (rest == words.size()) return true;
+    const auto limit = Number(words[rest]);
+    if (!limit_allowed || !limit || rest + 1 < words.size()) {
+        error = limit_allowed ? "expected at most a time limit after the condition"
+                              : "unexpected words after the condition";
+        return false;
+    }
+    step.seconds = *limit;
+    return true;
+}
+
 }  // namespace
 
 std::string Condition::Describe() const {
@@ -115,6 +135,7 @@ std::optional<Script> ParseScript(const std::string& text, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    std::string error_text;
     auto fail = [&](const std::string& what) {
         error = "line " + std::to_string(number) + ": " + what;
         return std::nullopt;
@@ -143,18 +164,8 @@ std::optional<Script> ParseScript(const std::string& text, std::string& error) {
         } else if (verb == "tap" && w.size() >= 4 && w[2] == "until") {
             step.kind = Step::Kind::TapUntil;
             step.name = w[1];
-            Condition c;
-            std::string cond_error;
-            const std::size_t used = ReadCondition(w, 3, c, cond_error);
-            if (!used) return fail(cond_error);
-            step.condition = c;
-            step.seconds = kDefaultTapUntilSeconds;
-            if (3 + used < w.size()) {
-                auto max = number_at(3 + used);
-                if (!max || 4 + used < w.size())
-                    return fail("expected at most a time limit after the condition");
-                step.seconds = *max;
-            }
+            if (!ReadConditionStep(w, 3, kDefaultTapUntilSeconds, true, step, error_text))
+                return fail(error_text);
         } else if (verb == "drag" && w.size() == 5 && number_at(2) && number_at(3) && number_at(4)) {
             step.kind = Step::Kind::Drag;
             step.name = w[1];
@@ -166,18 +177,8 @@ std::optional<Script> ParseScript(const std::string& text, std::string& error) {
             step.seconds = *number_at(1);
         } else if ((verb == "until" || verb == "expect") && w.size() >= 2) {
             step.kind = verb == "until" ? Step::Kind::Until : Step::Kind::Expect;
-            Condition c;
-            std::string cond_error;
-            const std::size_t used = ReadCondition(w, 1, c, cond_error);
-            if (!used) return fail(cond_error);
-            step.condition = c;
-            step.seconds = kDefaultUntilSeconds;
-            if (1 + used < w.size()) {
-                auto timeout = number_at(1 + used);
-                if (verb == "expect" || !timeout || 2 + used < w.size())
-                    return fail("unexpected words after the condition");
-                step.seconds = *timeout;
-            }
+            if (!ReadConditionStep(w, 1, kDefaultUntilSeconds, verb == "until", step, error_text))
+                return fail(error_text);
         } else if ((verb == "screenshot" || verb == "replay") && w.size() == 2) {
             step.kind = verb == "screenshot" ? Step::Kind::Screenshot : Step::Kind::Replay;
             step.name = w[1];
