@@ -1,0 +1,191 @@
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace vn {
+
+namespace {
+
+// Closing punctuation and small kana never start a line; they hang past the width instead.
+bool MayNotStartLine(const std::string& glyph) {
+    static constexpr std::string_view kNoStart[] = {
+        "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "）", "」", "』", "】", "〉", "》",
+        "〕", "｝", "…",  "‥",  "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ",
+        "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", ",",  ".",  "!",  "?",  ";",  ":",  ")",  "]"};
+    return std::find(std::begin(kNoStart), std::end(kNoStart), glyph) != std::end(kNoStart);
+}
+
+float AlignFactor(LabelAlignment alignment) {
+    switch (alignment) {
+        case LabelAlignment::Left:
+            return 0;
+        case LabelAlignment::Center:
+            return 0.5f;
+        case LabelAlignment::Right:
+            return 1;
+    }
+    return 0;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+const std::vector<MarkupGlyph>& Label::Glyphs() const {
+    if (!parsed_once_ || parsed_text_ != text) {
+        parsed_ = ParseMarkup(text);
+        parsed_text_ = text;
+        parsed_once_ = true;
+    }
+    return parsed_;
+}
+
+std::string Label::VisibleText() const {
+    std::string out;
+    for (const MarkupGlyph& g : Glyphs()) out += g.utf8;
+    return out;
+}
+
+int Label::CharacterCount() const {
+    const auto& glyphs = Glyphs();
+    return int(
+        std::count_if(glyphs.begin(), glyphs.end(), [](const MarkupGlyph& g) { return !g.line_break; }));
+}
+
+const Label::Layout& Label::LayOut(RenderBackend& backend) {
+    const float wrap = size.x > 0 ? size.x : 0;
+    Layout& l = layout_;
+    if (laid_out_ && l.text == text && l.font_size == font_size && l.spacing_x == spacing_x &&
+        l.spacing_y == spacing_y && l.wrap == wrap && l.backend == &backend)
+        return l;
+    l = Layout{};
+    l.text = text;
+    l.font_size = font_size;
+    l.spacing_x = spacing_x;
+    l.spacing_y = spacing_y;
+    l.wrap = wrap;
+    l.backend = &backend;
+    l.glyphs = Glyphs();
+    l.advances.reserve(l.glyphs.size());
+    for (const MarkupGlyph& g : l.glyphs) {
+        const TextMetrics m = g.line_break ? TextMetrics{} : backend.MeasureText(g.utf8, font_size);
+        l.advances.push_back(m.width);
+        l.line_height = std::max(l.line_height, m.height);
+    }
+    if (l.line_height <= 0) l.line_height = backend.MeasureText(" ", font_size).height;
+    Wrap(l);
+    const float n = float(l.lines.size());
+    for (const Line& line : l.lines) l.printed.x = std::max(l.printed.x, line.width);
+    l.printed.y = n > 0 ? n * l.line_height + (n - 1) * spacing_y : 0;
+    laid_out_ = true;
+    return l;
+}
+
+void Label::Wrap(Layout& l) const {
+    if (l.glyphs.empty()) return;
+    Line line;
+    for (std::size_t i = 0; i < l.glyphs.size(); ++i) {
+        const MarkupGlyph& g = l.glyphs[i];
+        if (g.line_break) {
+            l.lines.push_back(line);
+            line = Line{i + 1, 0, 0};
+            continue;
+        }
+        const float widened = line.count ? line.width + spacing_x + l.advances[i] : l.advances[i];
+        if (l.wrap > 0 && line.count > 0 && widened > l.wrap && !MayNotStartLine(g.utf8)) {
+            l.lines.push_back(line);
+            if (g.utf8 == " ") {  // a space at a wrap is swallowed, not carried to the next line
+                line = Line{i + 1, 0, 0};
+                continue;
+            }
+            line = Line{i, 1, l.advances[i]};
+            continue;
+        }
+        line.width = widened;
+        ++line.count;
+    }
+    l.lines.push_back(line);
+}
+
+Vec2 Label::PrintedSize(RenderBackend& backend) {
+    return LayOut(backend).printed;
+}
+
+std::vector<std::string> Label::Lines(RenderBackend& backend) {
+    const Layout& l = LayOut(backend);
+    std::vector<std::string> out;
+    for (const Line& line : l.lines) {
+        std::string s;
+        for (std::size_t i = line.first; i < line.first + line.count; ++i) s += l.glyphs[i].utf8;
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+Vec2 Label::RectSize() const {
+    const Vec2 printed = laid_out_ ? layout_.printed : Vec2{};
+    return {size.x > 0 ? size.x : printed.x, size.y > 0 ? size.y : printed.y};
+}
+
+void Label::Draw(RenderBackend& backend, const DrawState& state) {
+    const Layout& l = LayOut(backend);
+    DrawQuad base = BaseQuad(state);
+    if (l.lines.empty() || base.color.a <= 0) return;
+
+    const Vec3 position = transform().Position();
+    const Vec3 lossy = transform().LossyScale();
+    const Vec2 origin{position.x - state.view_offset.x, position.y - state.view_offset.y};
+    const Vec2 scale{std::fabs(lossy.x), std::fabs(lossy.y)};
+    // One quad per colour run (per character when spaced), placed in the label's own units about
+    // its pivot, then scaled; every quad turns about the label's position so the block turns whole.
+    auto emit = [&](const std::string& run, Vec2 local, Color tint) {
+        const TextMetrics m = backend.MeasureText(run, font_size);
+        if (m.width <= 0 || m.height <= 0) return;
+        DrawQuad q = base;
+        q.texture = backend.TextTexture(run, font_size);
+        q.color = Multiply(tint, base.color);
+        q.dst = {origin.x + local.x * scale.x, origin.y + local.y * scale.y, m.width * scale.x,
+                 m.height * scale.y};
+        q.pivot = {(origin.x - q.dst.x) / q.dst.w, (origin.y - q.dst.y) / q.dst.h};
+        backend.Draw(q);
+    };
+
+    const Vec2 box = RectSize();
+    const float left = -pivot.x * box.x;
+    const float bottom = -pivot.y * box.y;
+    const float top = bottom + l.printed.y + (box.y - l.printed.y) * pivot.y;
+    const float align = AlignFactor(alignment);
+    int shown = 0;
+    const bool capped = max_characters >= 0;
+    for (std::size_t n = 0; n < l.lines.size(); ++n) {
+        const Line& line = l.lines[n];
+        const float y = top - float(n) * (l.line_height + spacing_y) - l.line_height;
+        float x = left + (box.x - line.width) * align;
+        std::string run;
+        float run_x = x;
+        Color run_color;
+        for (std::size_t i = line.first; i < line.first + line.count; ++i) {
+            if (capped && shown >= max_characters) break;
+            const MarkupGlyph& g = l.glyphs[i];
+            if (!run.empty() && (spacing_x != 0 || !(g.color == run_color))) {
+                emit(run, {run_x, y}, run_color);
+                run.clear();
+            }
+            if (run.empty()) {
+                run_x = x;
+                run_color = g.color;
+            }
+            run += g.utf8;
+            x += l.advances[i] + spacing_x;
+            ++shown;
+        }
+        if (!run.empty()) emit(run, {run_x, y}, run_color);
+        if (capped && shown >= max_characters) break;
+    }
+}
+
+}  // namespace vn

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vn {
+
+// Widgets, panels, tweens, buttons, anchors and scroll views, by the names scene files use.
+void RegisterUiComponents();
+
+}  // namespace vn
