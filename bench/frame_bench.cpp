@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/TweenPosition.h"
+#include "platform/ui/TransformTween.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace {

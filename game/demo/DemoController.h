@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TweenScale.h"
+#include "platform/ui/TransformTween.h"
 
 namespace vn {
 
