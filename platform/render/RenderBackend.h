@@ -20,12 +20,13 @@ struct RectF {
 };
 
 struct DrawQuad {
-    TextureId texture = 0;  // 0 draws a flat rectangle in `color`
-    RectF dst;              // before rotation
-    float rotation_deg = 0; // counter-clockwise about `pivot`
-    Vec2 pivot{0.5f, 0.5f}; // within dst, 0..1 from bottom-left
-    Color color;            // multiplies the texture; alpha included
-    RectF uv{0, 0, 1, 1};   // source rectangle in texture space (0..1, origin top-left); lets textures scroll
+    TextureId texture = 0;   // 0 draws a flat rectangle in `color`
+    RectF dst;               // before rotation
+    float rotation_deg = 0;  // counter-clockwise about `pivot`
+    Vec2 pivot{0.5f, 0.5f};  // within dst, 0..1 from bottom-left
+    Color color;             // multiplies the texture; alpha included
+    RectF uv{0, 0, 1, 1};    // source rectangle in texture space (0..1, origin top-left); past 1 the texture
+                             // repeats (scrolling), a negative extent mirrors it
     std::optional<RectF> clip;  // logical clip rectangle (scroll views)
 };
 
@@ -35,18 +36,23 @@ struct TextMetrics {
 
 // What the widgets draw with. Two implementations: an SDL2 window and an offscreen surface (headless).
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     // Loads an SVG or PNG file (absolute path) once; 0 and one log line when it cannot be read.
     virtual TextureId LoadTexture(const std::string& path) = 0;
+    // The size the picture is laid out at: an SVG's own width and height however finely it was
+    // rasterised. {0, 0} for 0 and for ids the backend no longer knows.
     virtual Vec2 TextureSize(TextureId id) const = 0;
 
     // Single-line, single-colour text in the CJK font. Cached by (text, size); colour is applied at draw.
+    // The cache is bounded, so ask for the texture every frame rather than keeping the id: an id the
+    // cache dropped draws nothing. Without a font both give 0.
     virtual TextMetrics MeasureText(const std::string& utf8, int font_size) = 0;
     virtual TextureId TextTexture(const std::string& utf8, int font_size) = 0;
 
     virtual void BeginFrame(Color clear) = 0;
+    // Texture 0 draws a flat quad in the colour, so missing art shows without breaking anything.
     virtual void Draw(const DrawQuad& quad) = 0;
     virtual void EndFrame() = 0;  // presents (window) or keeps the picture (offscreen)
 

@@ -1,0 +1,25 @@
+#include "platform/audio/AudioBackend.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace vn {
+
+void AudioBackend::RecordPlayed(std::string entry) {
+    recent_.push_back(std::move(entry));
+    if (recent_.size() > kRecentlyPlayedKept) recent_.pop_front();
+}
+
+bool AudioBackend::ValidChannel(int channel) {
+    if (channel >= 0 && channel < kChannels) return true;
+    Log::Warn("audio: no channel " + std::to_string(channel) + " (there are " + std::to_string(kChannels) +
+              ")");
+    return false;
+}
+
+float AudioBackend::ClampVolume(float volume) {
+    return std::clamp(volume, 0.f, 1.f);
+}
+
+}  // namespace vn

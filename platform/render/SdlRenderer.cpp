@@ -1,0 +1,182 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/QuadPieces.h"
+
+namespace vn {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+SDL_Rect ToSdlRect(const RectF& r) {
+    const int left = int(std::floor(r.x));
+    const int right = int(std::ceil(r.x + r.w));
+    const int top = int(std::floor(float(kLogicalHeight) - (r.y + r.h)));
+    const int bottom = int(std::ceil(float(kLogicalHeight) - r.y));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::size_t text_cache_entries, std::optional<SdlContext> video)
+    : video_(std::move(video)), text_(text_cache_entries) {
+    if (!ttf_.Held()) Log::Error("render: SDL_ttf does not start (" + ttf_.Error() + "); text is not drawn");
+    if (!image_.Error().empty()) Log::Warn("render: SDL_image: " + image_.Error());
+}
+
+void SdlRenderer::Attach(WindowPtr window, SurfacePtr surface, RendererPtr renderer) {
+    window_ = std::move(window);
+    surface_ = std::move(surface);
+    renderer_ = std::move(renderer);
+}
+
+bool SdlRenderer::Check(int result, const char* call) {
+    if (result == 0) return true;
+    if (failed_calls_.insert(call).second)
+        Log::Error(std::string("render: ") + call + " failed: " + SDL_GetError());
+    return false;
+}
+
+TextureId SdlRenderer::LoadTexture(const std::string& path) {
+    if (auto it = by_path_.find(path); it != by_path_.end()) return it->second;
+    std::string error;
+    ImageFile image = LoadImageFile(path, Draws() ? SvgScale() : 1.f, error);
+    TextureId id = 0;
+    if (!image.pixels) {
+        Log::Warn("render: cannot load picture " + path + ": " + error);
+    } else if (!Draws()) {
+        id = textures_.Add(nullptr, image.size);
+    } else if (TexturePtr texture{SDL_CreateTextureFromSurface(renderer_.get(), image.pixels.get())}) {
+        Check(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+        Check(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
+        id = textures_.Add(std::move(texture), image.size);
+    } else {
+        Log::Warn("render: cannot make a texture of " + path + ": " + SDL_GetError());
+    }
+    by_path_.emplace(path, id);
+    return id;
+}
+
+Vec2 SdlRenderer::TextureSize(TextureId id) const {
+    const TextureStore::Entry* entry = textures_.Find(id);
+    return entry ? entry->size : Vec2{};
+}
+
+TextMetrics SdlRenderer::MeasureText(const std::string& utf8, int font_size) {
+    if (TextureId* id = text_.Find({font_size, utf8}); id && *id) {
+        const Vec2 size = TextureSize(*id);
+        return {size.x, size.y};
+    }
+    return fonts_.Measure(utf8, font_size);
+}
+
+TextureId SdlRenderer::TextTexture(const std::string& utf8, int font_size) {
+    if (TextureId* id = text_.Find({font_size, utf8})) return *id;
+    const TextMetrics metrics = fonts_.Measure(utf8, font_size);
+    if (metrics.width <= 0 || metrics.height <= 0) return 0;
+    TextureId id = 0;
+    if (!Draws()) {
+        id = textures_.Add(nullptr, {metrics.width, metrics.height});
+    } else if (SurfacePtr pixels = fonts_.Render(utf8, font_size)) {
+        TexturePtr texture{SDL_CreateTextureFromSurface(renderer_.get(), pixels.get())};
+        if (texture) {
+            Check(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+            id = textures_.Add(std::move(texture), {metrics.width, metrics.height});
+        } else {
+            Check(-1, "SDL_CreateTextureFromSurface");
+        }
+    }
+    // A failure is remembered too, so a label that cannot render does not log every frame.
+    for (auto& [key, dropped] : text_.Put({font_size, utf8}, id)) textures_.Remove(dropped);
+    return id;
+}
+
+void SdlRenderer::ClearLogical(Color clear) {
+    ForgetClip();
+    SetClip(std::nullopt);
+    Check(SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+    Check(SDL_SetRenderDrawColor(renderer_.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255),
+          "SDL_SetRenderDrawColor");
+    const SDL_Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
+    Check(SDL_RenderFillRect(renderer_.get(), &screen), "SDL_RenderFillRect");
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (Draws()) ClearLogical(clear);
+}
+
+void SdlRenderer::DrawFlat(const DrawQuad& quad) {
+    if (quad.dst.w <= 0 || quad.dst.h <= 0) return;
+    SetClip(quad.clip);
+    const Color& c = quad.color;
+    Check(SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+    Check(SDL_SetRenderDrawColor(renderer_.get(), ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)),
+          "SDL_SetRenderDrawColor");
+    const SDL_FRect rect{quad.dst.x, float(kLogicalHeight) - (quad.dst.y + quad.dst.h), quad.dst.w,
+                         quad.dst.h};
+    Check(SDL_RenderFillRectF(renderer_.get(), &rect), "SDL_RenderFillRectF");
+}
+
+bool SdlRenderer::EnsureWhite() {
+    if (white_) return true;
+    SurfacePtr texel{
+        SDL_CreateRGBSurfaceWithFormat(0, kWhiteTexels, kWhiteTexels, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!texel) return Check(-1, "SDL_CreateRGBSurfaceWithFormat");
+    if (!Check(SDL_FillRect(texel.get(), nullptr, SDL_MapRGBA(texel->format, 255, 255, 255, 255)),
+               "SDL_FillRect"))
+        return false;
+    white_.reset(SDL_CreateTextureFromSurface(renderer_.get(), texel.get()));
+    if (!white_) return Check(-1, "SDL_CreateTextureFromSurface");
+    Check(SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    return true;
+}
+
+void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
+    std::optional<SDL_Rect> wanted;
+    if (clip) wanted = ToSdlRect(*clip);
+    const bool same = clip_set_ && clip_.has_value() == wanted.has_value() &&
+                      (!wanted || SDL_RectEquals(&*clip_, &*wanted));
+    if (same) return;
+    Check(SDL_RenderSetClipRect(renderer_.get(), wanted ? &*wanted : nullptr), "SDL_RenderSetClipRect");
+    clip_ = wanted;
+    clip_set_ = true;
+}
+
+void SdlRenderer::Draw(const DrawQuad& quad) {
+    if (!Draws() || (quad.clip && (quad.clip->w <= 0 || quad.clip->h <= 0))) return;
+    if (quad.texture == 0 && quad.rotation_deg == 0) {
+        DrawFlat(quad);
+        return;
+    }
+    DrawQuad q = quad;
+    SDL_Texture* texture = nullptr;
+    int texels_w = kWhiteTexels, texels_h = kWhiteTexels;
+    if (q.texture == 0) {
+        if (!EnsureWhite()) return;
+        texture = white_.get();
+        q.uv = RectF{0, 0, 1, 1};
+    } else {
+        const TextureStore::Entry* entry = textures_.Find(q.texture);
+        if (!entry || !entry->texture) return;
+        texture = entry->texture.get();
+        texels_w = entry->texels_w;
+        texels_h = entry->texels_h;
+    }
+    SetClip(q.clip);
+    Check(SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b)),
+          "SDL_SetTextureColorMod");
+    Check(SDL_SetTextureAlphaMod(texture, ToByte(q.color.a)), "SDL_SetTextureAlphaMod");
+    for (const QuadPiece& piece : QuadPieces(q, texels_w, texels_h))
+        Check(SDL_RenderCopyExF(renderer_.get(), texture, &piece.src, &piece.dst, piece.angle, &piece.center,
+                                piece.flip),
+              "SDL_RenderCopyExF");
+}
+
+}  // namespace vn

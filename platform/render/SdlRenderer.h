@@ -1,0 +1,84 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/render/FontSet.h"
+#include "platform/render/LruCache.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/SdlContext.h"
+#include "platform/render/SdlPtr.h"
+#include "platform/render/TextureStore.h"
+
+namespace vn {
+
+// What the window and the offscreen backends share: textures, text and quads over one SDL_Renderer.
+// Without a renderer (an offscreen backend that does not draw) it still loads pictures for their sizes
+// and measures text, so layout is the same whether or not pixels are made.
+class SdlRenderer : public RenderBackend {
+  public:
+    static constexpr std::size_t kDefaultTextCacheEntries = 512;
+
+    ~SdlRenderer() override = default;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureId LoadTexture(const std::string& path) override;
+    Vec2 TextureSize(TextureId id) const override;
+    TextMetrics MeasureText(const std::string& utf8, int font_size) override;
+    TextureId TextTexture(const std::string& utf8, int font_size) override;
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawQuad& quad) override;
+    bool Draws() const override { return renderer_ != nullptr; }
+
+    std::size_t CachedTextCount() const { return text_.Size(); }
+
+  protected:
+    // A window backend passes in the video part it holds, kept for as long as its window lives.
+    SdlRenderer(std::size_t text_cache_entries, std::optional<SdlContext> video);
+
+    // The subclass hands over what it draws on; the base destroys textures, then the renderer, then
+    // the window or surface, in that order.
+    void Attach(WindowPtr window, SurfacePtr surface, RendererPtr renderer);
+    SDL_Window* Window() const { return window_.get(); }
+    SDL_Surface* Surface() const { return surface_.get(); }
+    SDL_Renderer* Renderer() const { return renderer_.get(); }
+
+    // How much larger than their own size SVGs are rasterised (the window's scale when it enlarges).
+    virtual float SvgScale() const { return 1; }
+    // Clears the logical screen; the window first sets up its letterbox.
+    void ClearLogical(Color clear);
+    // SDL forgets the clip rectangle when the render target changes.
+    void ForgetClip() { clip_set_ = false; }
+    // Logs the first failure of each SDL call by name; true when `result` is a success.
+    bool Check(int result, const char* call);
+
+  private:
+    void SetClip(const std::optional<RectF>& clip);
+    bool EnsureWhite();
+    void DrawFlat(const DrawQuad& quad);
+
+    std::optional<SdlContext> video_;
+    SdlContext ttf_{SdlContext::Part::Ttf};
+    SdlContext image_{SdlContext::Part::Image};
+    FontSet fonts_;
+    WindowPtr window_;
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    TextureStore textures_;
+    // A turned flat quad is this stretched. SDL's software renderer cannot clip a stretched copy of a
+    // single texel (the clipped source rounds to nothing), so it is a few texels wide; unturned flat
+    // quads are filled rectangles, which clip exactly.
+    static constexpr int kWhiteTexels = 16;
+    TexturePtr white_;
+    std::map<std::string, TextureId> by_path_;
+    LruCache<std::pair<int, std::string>, TextureId> text_;
+    bool clip_set_ = false;
+    std::optional<SDL_Rect> clip_;
+    std::set<std::string> failed_calls_;
+};
+
+}  // namespace vn

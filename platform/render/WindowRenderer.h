@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/Letterbox.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace vn {
+
+// A resizable window showing the logical screen letterboxed. The letterbox is our own viewport and
+// scale rather than SDL's logical size: SDL would then rewrite mouse and finger events into logical
+// units behind our back, and WindowToLogical would map them twice.
+class WindowRenderer : public SdlRenderer {
+  public:
+    // nullptr (and one log line) when there is no display.
+    static std::unique_ptr<WindowRenderer> Open(const std::string& title, int window_w, int window_h,
+                                                std::size_t text_cache_entries = kDefaultTextCacheEntries);
+
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawQuad& quad) override;
+    void EndFrame() override;
+    // Redraws the last presented frame into a logical-size target and reads that back: a window's back
+    // buffer is undefined once presented.
+    bool SaveScreenshot(const std::string& png_path) override;
+    Vec2 WindowToLogical(float window_x, float window_y) const override;
+
+    const Letterbox& CurrentLetterbox() const { return letterbox_; }
+
+  protected:
+    float SvgScale() const override { return letterbox_.scale > 1 ? letterbox_.scale : 1; }
+
+  private:
+    WindowRenderer(std::size_t text_cache_entries, SdlContext video);
+    void FitLetterbox();
+
+    Letterbox letterbox_;
+    Color clear_;
+    std::vector<DrawQuad> frame_;  // this frame's quads, kept for the screenshot
+    Color last_clear_;
+    std::vector<DrawQuad> last_frame_;
+};
+
+}  // namespace vn
