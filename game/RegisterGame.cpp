@@ -1,7 +1,10 @@
 #include "game/RegisterGame.h"
 
 #include "game/app/RegisterApp.h"
+#include "game/data/RegisterData.h"
+#include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
+#include "game/telemetry/RegisterTelemetry.h"
 #include "platform/core/Registry.h"
 
 namespace vn {
@@ -15,6 +18,9 @@ void RegisterGameComponents() {
         .Field("reply_delay", &DemoController::reply_delay)
         .Method("OnStarTapped", &DemoController::OnStarTapped);
     RegisterAppComponents();
+    RegisterDatabaseComponents();
+    RegisterDataComponents();
+    RegisterTelemetryComponents();
 }
 
 }  // namespace vn
