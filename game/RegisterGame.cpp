@@ -1,10 +1,8 @@
 #include "game/RegisterGame.h"
 
 #include "game/app/RegisterApp.h"
-#include "game/data/RegisterData.h"
 #include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
-#include "game/telemetry/RegisterTelemetry.h"
 #include "platform/core/Registry.h"
 
 namespace vn {
@@ -19,8 +17,6 @@ void RegisterGameComponents() {
         .Method("OnStarTapped", &DemoController::OnStarTapped);
     RegisterAppComponents();
     RegisterDatabaseComponents();
-    RegisterDataComponents();
-    RegisterTelemetryComponents();
 }
 
 }  // namespace vn
