@@ -16,15 +16,20 @@ namespace {
 
 void Usage(bool headless) {
     if (headless) {
-        std::fprintf(stderr,
-                     "usage: varnelo-play [--data-dir DIR] [--content DIR] [--seed N] [--step SECONDS]\n"
-                     "                    [--screenshots DIR] [--verbose] SCRIPT\n"
-                     "Plays SCRIPT headless on a virtual clock; exits 0 when every step held.\n"
-                     "Without --data-dir a fresh temporary data folder is used.\n");
+        std::fprintf(
+            stderr,
+            "usage: varnelo-play [--data-dir DIR] [--content DIR] [--seed N] [--step SECONDS]\n"
+            "                    [--screenshots DIR] [--set KEY=VALUE]... [--no-devserver] [--verbose]\n"
+            "                    SCRIPT\n"
+            "Plays SCRIPT headless on a virtual clock; exits 0 when every step held.\n"
+            "Without --data-dir a fresh temporary data folder is used.\n"
+            "--set overrides a build setting (content/config/build.json, then DATA/build.json).\n"
+            "--no-devserver: no embedded spreadsheet; the first start seeds from the built-in sheets.\n");
     } else {
         std::fprintf(stderr,
                      "usage: varnelo [--data-dir DIR] [--content DIR] [--scene NAME] [--record FILE]\n"
-                     "               [--size WIDTHxHEIGHT] [--quit-after SECONDS] [--screenshot FILE]\n");
+                     "               [--size WIDTHxHEIGHT] [--quit-after SECONDS] [--screenshot FILE]\n"
+                     "               [--set KEY=VALUE]... [--no-devserver]\n");
     }
 }
 
@@ -42,7 +47,7 @@ std::string FreshDataDir() {
 }  // namespace
 
 const char* DefaultStartScene() {
-    return "Demo";
+    return "Boot";
 }
 
 void RegisterAllComponents() {
@@ -76,6 +81,10 @@ std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& e
             args.engine.seed = std::strtoull(v, nullptr, 10);
         } else if (a == "--step" && (v = value()) && std::atof(v) > 0) {
             args.engine.step = std::atof(v);
+        } else if (a == "--set" && (v = value()) && std::string_view(v).find('=') != std::string_view::npos) {
+            args.sets.emplace_back(v);
+        } else if (a == "--no-devserver") {
+            args.devserver = false;
         } else if (a == "--screenshots" && (v = value())) {
             args.screenshot_dir = v;
         } else if (!headless && a == "--scene" && (v = value())) {

@@ -16,6 +16,8 @@ struct AppArgs {
     std::string screenshot_dir;
     double quit_after = 0;          // varnelo: close by itself after this many seconds (0 = never)
     std::string window_screenshot;  // varnelo: the window's last frame, saved when it closes
+    std::vector<std::string> sets;  // --set KEY=VALUE build settings, in order
+    bool devserver = true;          // run the embedded devserver and seed from it
     bool verbose = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "apps/AppSetup.h"
+#include "apps/EmbeddedDevServer.h"
 #include "platform/core/Log.h"
 #include "platform/player/Player.h"
 #include "platform/render/RenderBackend.h"
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     auto args = vn::ParseAppArgs(argc, argv, false, exit_code);
     if (!args) return exit_code;
     vn::RegisterAllComponents();
+    std::unique_ptr<vn::DevServer> devserver;
+    if (args->devserver) devserver = vn::StartEmbeddedDevServer(args->engine.content_dir);
+    vn::InstallBuildSettings(args->sets, devserver.get());
     vn::Engine engine(args->engine);
     if (!engine.Init()) {
         std::fprintf(stderr,

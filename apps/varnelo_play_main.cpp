@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "apps/AppSetup.h"
+#include "apps/EmbeddedDevServer.h"
+#include "game/data/DbManager.h"
 #include "platform/player/Player.h"
 
 int main(int argc, char** argv) {
@@ -25,10 +27,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     vn::RegisterAllComponents();
+    std::unique_ptr<vn::DevServer> devserver;
+    if (args->devserver) devserver = vn::StartEmbeddedDevServer(args->engine.content_dir);
+    vn::InstallBuildSettings(args->sets, devserver.get());
     vn::Engine engine(args->engine);
     if (!engine.Init()) return 1;
     vn::PlayerOptions options;
     options.verbose = args->verbose;
+    options.database_file = vn::DbManager::DatabasePath().string();
     options.screenshot_dir = args->screenshot_dir;
     options.script_dir = std::filesystem::path(args->script).parent_path().string();
     vn::Player player(engine, options);

@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/devserver/DevServer.h"
+
+namespace vn {
+
+// The play command's stand-in for the published spreadsheet: a devserver inside the game on a free
+// loopback port. None (logged) when it cannot listen; the game then seeds from its built-in sheets.
+std::unique_ptr<DevServer> StartEmbeddedDevServer(const std::string& content_dir);
+
+// Hands the command line's build settings to the game, the embedded server's sheet URL first so
+// that a --set of the same key wins.
+void InstallBuildSettings(const std::vector<std::string>& sets, const DevServer* server);
+
+}  // namespace vn
