@@ -1,8 +1,10 @@
 #include "game/RegisterGame.h"
 
 #include "game/app/RegisterApp.h"
+#include "game/data/RegisterData.h"
 #include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
+#include "game/telemetry/RegisterTelemetry.h"
 #include "platform/core/Registry.h"
 
 namespace vn {
@@ -17,6 +19,8 @@ void RegisterGameComponents() {
         .Method("OnStarTapped", &DemoController::OnStarTapped);
     RegisterAppComponents();
     RegisterDatabaseComponents();
+    RegisterDataComponents();
+    RegisterTelemetryComponents();
 }
 
 }  // namespace vn

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/MakerApi.h"
 
 namespace {
 int Usage() {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     }
 
     vn::DevServer server(options);
+    vn::MakerApi maker_api(server);
     if (!server.Start()) return 1;
     std::printf("devserver listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);

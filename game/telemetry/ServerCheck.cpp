@@ -1,0 +1,46 @@
+#include "game/telemetry/ServerCheck.h"
+
+#include "game/telemetry/NetworkReachability.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+
+namespace vn {
+
+void ServerCheck::Start() {
+    if (SettingsStore* store = SettingsStore::Current()) {
+        store->SetString("servercheck", "on");
+        store->SetString("title_events", "servercheck");
+    }
+    CheckNetwork();
+}
+
+void ServerCheck::Retry() {
+    if (loading_) return;
+    CheckNetwork();
+}
+
+void ServerCheck::CheckNetwork() {
+    if (!NetworkReachability::IsReachable()) {
+        Log::Warn("ServerCheck: no network; showing the notice");
+        if (popup) popup->SetActive(true);
+        if (loading_label) loading_label->SetActive(false);
+        return;
+    }
+    if (popup) popup->SetActive(false);
+    if (loading_label) loading_label->SetActive(true);
+    loading_ = true;
+    StartTask(Check(), "ServerCheck.Check");
+}
+
+Task ServerCheck::Check() {
+    Log::Info("サーバーとの通信チェック-----終了");
+    Log::Info("インストールチェック-----終了");
+    Log::Info("DBに登録-----終了");
+    co_await NextFrame();
+    if (popup) popup->SetActive(false);
+    // The check scene stays loaded under the title, which finds it and hides the loading text.
+    if (SceneManager* scenes = SceneManager::Current()) scenes->LoadSceneAsync(movescene, LoadMode::Additive);
+}
+
+}  // namespace vn
