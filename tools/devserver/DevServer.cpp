@@ -76,6 +76,8 @@ bool DevServer::Start() {
     });
     // An idle kept-alive connection holds up Stop() for this long at most.
     server->set_keep_alive_timeout(1);
+    // Headers and body go out in separate writes; without this each answer waits out a delayed ACK.
+    server->set_tcp_nodelay(true);
     auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
     };
