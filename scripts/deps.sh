@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libmcrypt-dev)
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libmcrypt-dev sqlite3)
 fi
 
 missing=()
