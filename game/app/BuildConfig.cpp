@@ -143,42 +143,41 @@ std::string BuildConfig::String(std::string_view key, std::string_view fallback)
     return value->dump();
 }
 
-int BuildConfig::Int(std::string_view key, int fallback) const {
+template <class T, class Convert>
+T BuildConfig::Read(std::string_view key, T fallback, std::string_view kind, Convert convert) const {
     const nlohmann::json* value = Find(key);
     if (!value) {
         WarnOnce(key, "is missing");
         return fallback;
     }
-    if (value->is_number_integer()) return value->get<int>();
-    if (value->is_string())
-        if (auto parsed = ParseInteger(value->get<std::string>())) return int(*parsed);
-    WarnOnce(key, "is not a whole number");
+    if (std::optional<T> converted = convert(*value)) return *converted;
+    WarnOnce(key, "is not " + std::string(kind));
     return fallback;
+}
+
+int BuildConfig::Int(std::string_view key, int fallback) const {
+    return Read<int>(key, fallback, "a whole number", [](const nlohmann::json& v) -> std::optional<int> {
+        if (v.is_number_integer()) return v.get<int>();
+        if (v.is_string())
+            if (auto parsed = ParseInteger(v.get<std::string>())) return int(*parsed);
+        return std::nullopt;
+    });
 }
 
 double BuildConfig::Number(std::string_view key, double fallback) const {
-    const nlohmann::json* value = Find(key);
-    if (!value) {
-        WarnOnce(key, "is missing");
-        return fallback;
-    }
-    if (value->is_number()) return value->get<double>();
-    if (value->is_string())
-        if (auto parsed = ParseNumber(value->get<std::string>())) return *parsed;
-    WarnOnce(key, "is not a number");
-    return fallback;
+    return Read<double>(key, fallback, "a number", [](const nlohmann::json& v) -> std::optional<double> {
+        if (v.is_number()) return v.get<double>();
+        if (v.is_string()) return ParseNumber(v.get<std::string>());
+        return std::nullopt;
+    });
 }
 
 bool BuildConfig::Bool(std::string_view key, bool fallback) const {
-    const nlohmann::json* value = Find(key);
-    if (!value) {
-        WarnOnce(key, "is missing");
-        return fallback;
-    }
-    if (value->is_boolean()) return value->get<bool>();
-    if (value->is_string() && (*value == "true" || *value == "false")) return *value == "true";
-    WarnOnce(key, "is not true or false");
-    return fallback;
+    return Read<bool>(key, fallback, "true or false", [](const nlohmann::json& v) -> std::optional<bool> {
+        if (v.is_boolean()) return v.get<bool>();
+        if (v.is_string() && (v == "true" || v == "false")) return v == "true";
+        return std::nullopt;
+    });
 }
 
 }  // namespace vn

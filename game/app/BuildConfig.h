@@ -45,6 +45,8 @@ class BuildConfig {
     const nlohmann::json* Find(std::string_view key) const;
     void Merge(const std::filesystem::path& file, bool required);
     void WarnOnce(std::string_view key, std::string_view why) const;
+    template <class T, class Convert>
+    T Read(std::string_view key, T fallback, std::string_view kind, Convert convert) const;
 
     nlohmann::json values_ = nlohmann::json::object();
     mutable std::set<std::string, std::less<>> warned_;

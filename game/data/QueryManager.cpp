@@ -81,38 +81,37 @@ int QueryManager::GetNoClearHintno(int stage) {
     return found.empty() ? 0 : found[0].hint_no;
 }
 
-int QueryManager::GetProgressHint(int hint_no) {
+int QueryManager::FirstUnlock(const char* column, int hint_no) {
     Database* db = Db();
     if (!db) return 9;
-    const auto found = db->Query<ProgressDataSource>(
-        "SELECT is_hint FROM ProgressDataSource where hint_no = " + std::to_string(hint_no));
-    return found.empty() ? 9 : found[0].is_hint;
+    const DbRows found = db->QueryRows(std::string("SELECT ") + column +
+                                       " FROM ProgressDataSource where hint_no = " + std::to_string(hint_no));
+    return found.rows.empty() ? 9 : IntOf(found.rows[0][0]);
+}
+
+void QueryManager::Unlock(const char* column, const char* log_label, int hint_no) {
+    Database* db = Db();
+    if (!db) return;
+    const std::string sql = std::string("UPDATE ProgressDataSource SET ") + column +
+                            " = 1 WHERE hint_no = " + std::to_string(hint_no);
+    Log::Info(std::string(log_label) + " query === " + sql);
+    db->Execute(sql);
+}
+
+int QueryManager::GetProgressHint(int hint_no) {
+    return FirstUnlock("is_hint", hint_no);
 }
 
 int QueryManager::GetProgressAnswer(int hint_no) {
-    Database* db = Db();
-    if (!db) return 9;
-    const auto found = db->Query<ProgressDataSource>(
-        "SELECT is_answer FROM ProgressDataSource where hint_no = " + std::to_string(hint_no));
-    return found.empty() ? 9 : found[0].is_answer;
+    return FirstUnlock("is_answer", hint_no);
 }
 
 void QueryManager::UpdProgressHint(int hint_no) {
-    Database* db = Db();
-    if (!db) return;
-    const std::string sql =
-        "UPDATE ProgressDataSource SET is_hint = 1 WHERE hint_no = " + std::to_string(hint_no);
-    Log::Info("UpdProgressHint query === " + sql);
-    db->Execute(sql);
+    Unlock("is_hint", "UpdProgressHint", hint_no);
 }
 
 void QueryManager::UpdProgressAnswer(int hint_no) {
-    Database* db = Db();
-    if (!db) return;
-    const std::string sql =
-        "UPDATE ProgressDataSource SET is_answer = 1 WHERE hint_no = " + std::to_string(hint_no);
-    Log::Info("UpdProgressAnswer query === " + sql);
-    db->Execute(sql);
+    Unlock("is_answer", "UpdProgressAnswer", hint_no);
 }
 
 std::map<std::string, std::string> QueryManager::GetObjectDataAll() {

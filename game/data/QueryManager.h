@@ -49,6 +49,8 @@ class QueryManager : public Component {
 
   private:
     Database* Db();
+    int FirstUnlock(const char* column, int hint_no);
+    void Unlock(const char* column, const char* log_label, int hint_no);
     std::vector<ObjectDataSource> ObjectsWhere(const char* sql, const std::string& tag);
     std::vector<int> IntsOf(const std::string& sql, std::size_t columns);
     void SetSaveFlag(const std::string& column, int stage, bool log);
