@@ -140,6 +140,9 @@ void Engine::Frame() {
     pointer_->Dispatch();
     scenes_->RunStarts();
     scenes_->RunUpdates();
+    // On the virtual clock a frame costs no real time; while a download is in flight let each frame
+    // wait up to one step for it, so a script's time limit means about as much as it would in a window.
+    if (options_.fixed_step) http_->WaitForActivity(options_.step);
     http_->Poll();
     tasks_.Tick(task_clock);
     MainThreadQueue::Instance().Drain();

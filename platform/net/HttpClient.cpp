@@ -182,6 +182,13 @@ bool HttpClient::RunUntilDone(const HttpRequest& request, double max_seconds) {
     return RunUntil([&] { return request.IsDone(); }, max_seconds);
 }
 
+void HttpClient::WaitForActivity(double max_seconds) {
+    if (!impl_->multi || impl_->transfers.empty()) return;
+    const int wait_ms = static_cast<int>(std::max(0.0, max_seconds) * 1000);
+    CURLMcode code = curl_multi_poll(impl_->multi, nullptr, 0, wait_ms, nullptr);
+    if (code != CURLM_OK) Log::Error(std::string("net: curl_multi_poll failed: ") + curl_multi_strerror(code));
+}
+
 bool HttpClient::RunUntilIdle(double max_seconds) {
     return RunUntil([&] { return impl_->transfers.empty(); }, max_seconds);
 }

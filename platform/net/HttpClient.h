@@ -38,6 +38,9 @@ class HttpClient {
     // whether that happened; a request that ran out of time is left in flight.
     bool RunUntilDone(const HttpRequest& request, double max_seconds);
     bool RunUntilIdle(double max_seconds);
+    // With requests in flight, waits up to `max_seconds` of real time for socket activity. The headless
+    // engine calls it each frame so its virtual clock cannot run far ahead of a real download.
+    void WaitForActivity(double max_seconds);
 
   private:
     friend class HttpRequest;
