@@ -3,6 +3,7 @@
 #include "game/app/BuildConfig.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "tools/devserver/MakerApi.h"
 
 namespace vn {
 
@@ -14,13 +15,21 @@ std::unique_ptr<DevServer> StartEmbeddedDevServer(const std::string& content_dir
         Log::Warn("the embedded devserver did not start; the first start uses the built-in sheets");
         return nullptr;
     }
+    // The maker's API lives on as long as the server: its routes keep their own state.
+    MakerApi maker_api(*server);
     Log::Info("embedded devserver at " + server->BaseUrl());
     return server;
 }
 
 void InstallBuildSettings(const std::vector<std::string>& sets, const DevServer* server) {
     std::vector<std::string> all;
-    if (server) all.push_back("SHEET_BASE_URL=" + server->BaseUrl());
+    if (server) {
+        // Everything the game asks of the maker's servers and the spreadsheet goes to the devserver.
+        all.push_back("SHEET_BASE_URL=" + server->BaseUrl());
+        all.push_back("DOMAIN=" + server->BaseUrl());
+        all.push_back("baseurl=" + server->BaseUrl() + "/");
+        all.push_back("subbaseurl=" + server->BaseUrl() + "/sub/");
+    }
     all.insert(all.end(), sets.begin(), sets.end());
     BuildConfig::SetCommandLine(std::move(all));
 }
