@@ -1,10 +1,15 @@
 #include "game/RegisterGame.h"
 
 #include "game/app/RegisterApp.h"
+#include "game/app/RegisterScenes.h"
 #include "game/data/RegisterData.h"
 #include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
+#include "game/presentation/RegisterPresentation.h"
+#include "game/stages/gestures/RegisterGestures.h"
+#include "game/stages/inputs/RegisterInputs.h"
 #include "game/telemetry/RegisterTelemetry.h"
+#include "game/util/RegisterUtil.h"
 #include "platform/core/Registry.h"
 
 namespace vn {
@@ -21,6 +26,11 @@ void RegisterGameComponents() {
     RegisterDatabaseComponents();
     RegisterDataComponents();
     RegisterTelemetryComponents();
+    RegisterUtilComponents();
+    RegisterSceneComponents();
+    RegisterPresentationComponents();
+    RegisterGestureComponents();
+    RegisterInputComponents();
 }
 
 }  // namespace vn

@@ -1,0 +1,185 @@
+#include "game/presentation/CameraFade.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace vn::MyFader {
+namespace {
+
+float Clamp01(double v) {
+    return std::clamp(float(v), 0.f, 1.f);
+}
+
+std::vector<std::string> CodePoints(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+void CameraFade::Awake() {
+    if (!CheckInstance()) return;
+    Owner()->SetName("CameraFade");
+    if (SceneManager* scenes = SceneManager::Current()) scenes->DontDestroyOnLoad(Owner());
+    if (body && body->ActiveSelf()) SetCameraActive(false);
+    if (!fadeimage && body) {
+        for (GameObject* child : body->Children())
+            if (auto* sprite = child->GetComponentInChildren<Sprite>(true)) {
+                fadeimage = sprite;
+                break;
+            }
+    }
+    IsLoadingTextShow = isloadtext_show == LoadingTextShow::ON;
+}
+
+void CameraFade::SetAlpha(float alpha) {
+    sprite_alpha = alpha;
+    mask_range = 1 - alpha;
+    if (fadeimage) fadeimage->color.a = alpha;
+}
+
+void CameraFade::SetCameraActive(bool on) {
+    if (body) body->SetActive(on);
+    SetAlpha(on ? 1.f : 0.f);
+}
+
+void CameraFade::Update() {
+    if (ismaskupdate) SetAlpha(1);
+}
+
+void CameraFade::LoadIfNamed(const std::string& scene) {
+    if (scene.empty()) return;
+    SceneManager* scenes = SceneManager::Current();
+    if (!scenes || !scenes->LoadScene(scene)) Log::Error("CameraFade: " + scene + " could not be loaded");
+}
+
+TaskHandle CameraFade::StartFade(Mode mode, float seconds, std::string scene, Callback callback) {
+    CameraFade* self = Instance();
+    return self->StartTask(self->StartFadeTask(mode, seconds, std::move(scene), std::move(callback)),
+                           "CameraFade.StartFade");
+}
+
+Task CameraFade::StartFadeTask(Mode mode, float seconds, std::string scene, Callback callback) {
+    IsActive = true;
+    if (body) body->SetActive(true);
+    float from = mode == Mode::In ? 0.f : 1.f;
+    const float to = mode == Mode::In ? 1.f : 0.f;
+    SetAlpha(from);
+    if (mode == Mode::Out) co_await WaitUntil([] { return !IsFadeLock; });
+    const double start = Time::TimeSinceStart();
+    for (;;) {
+        const double elapsed = Time::TimeSinceStart() - start;
+        // Each frame covers the given share of what is left, so the fade eases out.
+        const float alpha = from + (to - from) * (seconds > 0 ? Clamp01(elapsed / seconds) : 1.f);
+        SetAlpha(alpha);
+        from = alpha;
+        if (elapsed > seconds) break;
+        co_await NextFrame();
+    }
+    if (callback) callback();
+    LoadIfNamed(scene);
+    IsActive = false;
+    if (body) body->SetActive(false);
+}
+
+TaskHandle CameraFade::Run(float seconds, std::string scene, float wait, Callback callback) {
+    CameraFade* self = Instance();
+    return self->StartTask(self->TransTask(seconds, std::move(scene), wait, std::move(callback)),
+                           "CameraFade.Trans");
+}
+
+TaskHandle CameraFade::Trans(float seconds, std::string scene, Task task) {
+    CameraFade* self = Instance();
+    return self->StartTask(self->TransWithTask(seconds, std::move(scene), std::move(task)),
+                           "CameraFade.Trans");
+}
+
+Task CameraFade::CoverTo(float seconds) {
+    IsActive = true;
+    if (body) body->SetActive(true);
+    SetAlpha(0);
+    const double start = Time::TimeSinceStart();
+    for (;;) {
+        const double elapsed = Time::TimeSinceStart() - start;
+        SetAlpha(seconds > 0 ? Clamp01(elapsed / seconds) : 1.f);
+        if (elapsed >= seconds) break;
+        co_await NextFrame();
+    }
+}
+
+Task CameraFade::Uncover(float seconds) {
+    HideLoadingText();
+    ismaskupdate = false;
+    const double start = Time::TimeSinceStart();
+    for (;;) {
+        const double elapsed = Time::TimeSinceStart() - start;
+        SetAlpha(seconds > 0 ? 1.f - Clamp01(elapsed / seconds) : 0.f);
+        if (elapsed >= seconds) break;
+        co_await NextFrame();
+    }
+    IsLoadingTextShow = true;
+    IsActive = false;
+    if (body) body->SetActive(false);
+}
+
+Task CameraFade::TransTask(float seconds, std::string scene, float wait, Callback callback) {
+    co_await CoverTo(seconds);
+    if (IsLoadingTextShow) ShowLoadingText();
+    if (callback) callback();
+    ismaskupdate = true;
+    LoadIfNamed(scene);
+    co_await WaitUntil([] { return !IsFadeLock; });
+    IsFadeLock = false;
+    co_await WaitSeconds(wait < 0 ? trans_interval : wait);
+    co_await Uncover(seconds);
+}
+
+Task CameraFade::TransWithTask(float seconds, std::string scene, Task task) {
+    co_await CoverTo(seconds);
+    if (IsLoadingTextShow) ShowLoadingText();
+    ismaskupdate = true;
+    LoadIfNamed(scene);
+    if (task) co_await std::move(task);
+    co_await Uncover(seconds);
+}
+
+void CameraFade::ShowLoadingText() {
+    if (!loading_label) return;
+    loading_label->Owner()->SetActive(true);
+    text_shown_ = true;
+    loading_text_.Stop();
+    loading_text_ = StartTask(LoadingTextTask(), "CameraFade.LoadingText");
+}
+
+void CameraFade::HideLoadingText() {
+    if (!text_shown_) return;
+    text_shown_ = false;
+    loading_text_.Stop();
+    if (loading_label) loading_label->Owner()->SetActive(false);
+}
+
+Task CameraFade::LoadingTextTask() {
+    const std::vector<std::string> characters = CodePoints(loading_text);
+    while (loading_label && loading_label->Owner()->ActiveInHierarchy()) {
+        loading_label->SetText("");
+        std::string typed;
+        for (const auto& c : characters) {
+            typed += c;
+            if (loading_label) loading_label->SetText(typed);
+            co_await WaitSeconds(0.01);
+        }
+        co_await WaitSeconds(trans_interval * Random::Range(0.1f, 0.5f));
+    }
+}
+
+}  // namespace vn::MyFader

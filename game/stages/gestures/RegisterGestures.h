@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vn {
+
+// The touch gesture and trigger components.
+void RegisterGestureComponents();
+
+}  // namespace vn

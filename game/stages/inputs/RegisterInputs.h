@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vn {
+
+// The puzzle inputs: keypads, toggle rows, text keyboards and drag placement.
+void RegisterInputComponents();
+
+}  // namespace vn
