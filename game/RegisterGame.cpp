@@ -6,6 +6,7 @@
 #include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
 #include "game/presentation/RegisterPresentation.h"
+#include "game/presentation/RegisterSound.h"
 #include "game/stages/gestures/RegisterGestures.h"
 #include "game/stages/inputs/RegisterInputs.h"
 #include "game/telemetry/RegisterTelemetry.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     RegisterUtilComponents();
     RegisterSceneComponents();
     RegisterPresentationComponents();
+    RegisterSoundComponents();
     RegisterGestureComponents();
     RegisterInputComponents();
 }

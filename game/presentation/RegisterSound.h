@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vn {
+
+// The sound components scenes may name.
+void RegisterSoundComponents();
+
+}  // namespace vn
