@@ -5,6 +5,7 @@
 #include "game/data/RegisterData.h"
 #include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
+#include "game/engine/RegisterEngine.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/presentation/RegisterSound.h"
 #include "game/stages/gestures/RegisterGestures.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
     RegisterSoundComponents();
     RegisterGestureComponents();
     RegisterInputComponents();
+    RegisterEngineComponents();
 }
 
 }  // namespace vn

@@ -26,6 +26,9 @@ class AudioBackend {
 
     // An effect from se/. Ignored while everything is paused (it would be heard late).
     virtual void PlaySound(const std::string& name, float volume = 1) = 0;
+    // Stops every effect of that name still sounding (a button restarting its own click).
+    virtual void StopSound(const std::string& name) = 0;
+    virtual bool SoundPlaying(const std::string& name) const = 0;
 
     // A track from bgm/, replacing (and restarting) whatever plays. While everything is paused it
     // starts paused.

@@ -97,6 +97,20 @@ void MixerAudio::PlaySound(const std::string& name, float volume) {
     Start(channel, *clip, false, volume);
 }
 
+void MixerAudio::StopSound(const std::string& name) {
+    for (int ch = kChannels; ch < kVoices; ++ch)
+        if (Mix_Playing(ch) && voices_[ch].name == name) {
+            Mix_HaltChannel(ch);
+            voices_[ch] = Voice{};
+        }
+}
+
+bool MixerAudio::SoundPlaying(const std::string& name) const {
+    for (int ch = kChannels; ch < kVoices; ++ch)
+        if (Mix_Playing(ch) && voices_[ch].name == name) return true;
+    return false;
+}
+
 void MixerAudio::HaltMusic() {
     Mix_HaltMusic();
     music_.reset();

@@ -24,6 +24,8 @@ class MixerAudio : public AudioBackend {
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     void PlaySound(const std::string& name, float volume = 1) override;
+    void StopSound(const std::string& name) override;
+    bool SoundPlaying(const std::string& name) const override;
     void PlayMusic(const std::string& name, double fade_in_seconds = 0, bool loop = true) override;
     void StopMusic(double fade_out_seconds = 0) override;
     bool MusicPlaying() const override;

@@ -52,6 +52,16 @@ void SilentAudio::PlaySound(const std::string& name, float volume) {
     *slot = std::move(voice);
 }
 
+void SilentAudio::StopSound(const std::string& name) {
+    for (auto& voice : effects_)
+        if (voice && voice->name == name) voice.reset();
+}
+
+bool SilentAudio::SoundPlaying(const std::string& name) const {
+    return std::any_of(effects_.begin(), effects_.end(),
+                       [&](const auto& voice) { return voice && voice->name == name; });
+}
+
 void SilentAudio::PlayMusic(const std::string& name, double fade_in_seconds, bool loop) {
     music_.reset();  // as with SDL_mixer, the old track stops even when the new one cannot start
     const auto clip = library_.Find(SoundLibrary::Kind::Music, name);

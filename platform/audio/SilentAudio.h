@@ -18,6 +18,8 @@ class SilentAudio : public AudioBackend {
     explicit SilentAudio(std::string sound_root_dir);
 
     void PlaySound(const std::string& name, float volume = 1) override;
+    void StopSound(const std::string& name) override;
+    bool SoundPlaying(const std::string& name) const override;
     void PlayMusic(const std::string& name, double fade_in_seconds = 0, bool loop = true) override;
     void StopMusic(double fade_out_seconds = 0) override;
     bool MusicPlaying() const override { return music_.has_value(); }

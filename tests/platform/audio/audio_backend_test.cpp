@@ -67,6 +67,18 @@ TEST_P(AudioBackendTest, ChannelsHoldWhatTheyWereGiven) {
     EXPECT_FALSE(audio->ChannelIsPlaying(2));
 }
 
+TEST_P(AudioBackendTest, AnEffectStopsByName) {
+    audio->PlaySound("beep");
+    audio->PlaySound("beep");
+    audio->PlaySound("chime");
+    EXPECT_TRUE(audio->SoundPlaying("beep"));
+    audio->StopSound("beep");
+    EXPECT_FALSE(audio->SoundPlaying("beep")) << "every voice of that name stops";
+    EXPECT_TRUE(audio->SoundPlaying("chime"));
+    audio->StopSound("nope");
+    EXPECT_FALSE(audio->SoundPlaying("nope"));
+}
+
 TEST_P(AudioBackendTest, ChannelsOutsideTheRangeAreRefused) {
     EXPECT_FALSE(audio->ChannelPlay(16, "beep", false, 1));
     EXPECT_FALSE(audio->ChannelPlay(-1, "beep", false, 1));

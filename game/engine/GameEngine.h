@@ -1,0 +1,112 @@
+#pragma once
+#include <string>
+
+#include "game/engine/AdFront.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/task/Task.h"
+
+namespace vn {
+
+class BtnManager;
+class ClearManager;
+class ClearPanel;
+class GameOverPanel;
+class HintPanel;
+class ItemManager;
+class PanelView;
+class ScreenManager;
+class StoryText;
+class ToolbarView;
+class UIManager;
+class UpscreenManager;
+
+// The base of every scene controller: close-up views, story text, items, menus, the stage-clear joint
+// screen, game over, ads and the move to another scene.
+class GameEngine : public Component {
+  public:
+    Ref<GameObject> main_camera;  // its "Grayscale" child dims the scene at game over
+    Ref<GameObject> ui_camera;
+    Ref<UIManager> ui;
+    Ref<BtnManager> btn;
+    Ref<ScreenManager> screen;
+    Ref<UpscreenManager> up_screen;
+    Ref<ItemManager> item;
+    Ref<ClearManager> clear;
+    int text_pointer = 0;
+    bool item_get_flg = false;  // an item close-up opened by a pickup is showing
+    bool ads_limiter = false;   // leave banner and rectangle alone (EventMode still switches the banner)
+
+    // The stage number of the current scene ("Stage" followed by 03 is 3), -1 outside the stages.
+    static int stage_num() { return stage_num_; }
+
+    void Awake() override;
+
+    // situation: "upscreen" (with its sound), "item" (a pickup: the item boxes wait for the back
+    // button), "soundoff".
+    void UpscreenShow(const std::string& name, const std::string& situation);
+    void UpscreenChange(const std::string& name);
+    void UpscreenBack();
+    void UpscreenClose();
+
+    void TextShow(const std::string& event_name, int line);
+    void TextChange();
+    void TextClose();
+
+    void ItemGet(const std::string& name, bool use);
+    void ItemSelect(int box);
+    void ItemUse(const std::string& name);
+
+    void MenuShow();
+    void MenuClose();
+    void HintMenuShow();
+    void HintMenuClose();
+    void HintTabChange(int tab);
+    void BackLogShow();
+    void BackLogClose();
+
+    Task ShowJoint();
+    Task GameOver();
+    void SelectContinue(const std::string& choice);
+    // Leaves the scene: a scene name, or "Start", "Next", "Retry". The fade runs before the load.
+    Task SceneMove(std::string scene, Task fade);
+    // The fade panel covering the screen from alpha 0 to 1 over the seconds; none without a fade panel.
+    Task FadeTask(float seconds);
+    void InterstitialCall();
+    // The interstitial's result arrives after the next scene was loaded, so it touches no controller.
+    static void InterstitialHandler(Component* sender, INTERSTITIAL_RESULT result);
+    void ScreenActive(bool enable);
+    void EventMode(bool enabled);
+    void AdsBanner(bool show);
+    void AdsUpBanner(bool show);
+    void AdsRectangle(bool show);
+    void AdsHint(bool show);
+
+  protected:
+    // For controllers whose own creation step decides the stage number.
+    static void SetStageNum(int number) { stage_num_ = number; }
+
+    ToolbarView* Tool() const;
+    StoryText* Text() const;
+    HintPanel* Hint() const;
+    ClearPanel* ClearUi() const;
+    GameOverPanel* Over() const;
+    PanelView* Menu() const;
+    PanelView* Joint() const;
+    PanelView* BackLog() const;
+    AdFront* Ads() const { return AdFront::Instance(); }
+
+  private:
+    void UpscreenSituation(const std::string& situation);
+    void Next_Retry(const std::string& mode);
+    static void Interstitialng();
+    static void Interstitiaclose();
+    Task TextRun(std::string event_name, int line, std::string mode);
+    void SetBlockers(bool screens, bool close_ups);
+    void LoadScene(const std::string& name);
+
+    static inline int stage_num_ = -1;
+    static inline int interstitial_token_ = 0;
+};
+
+}  // namespace vn
