@@ -33,7 +33,7 @@ void RegisterGameComponents() {
     RegisterPresentationComponents();
     RegisterSoundComponents();
     RegisterGestureComponents();
-    RegisterInputComponents();
+    RegisterPuzzleInputComponents();
     RegisterEngineComponents();
 }
 

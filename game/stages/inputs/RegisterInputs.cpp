@@ -60,7 +60,7 @@ void Toggle(const std::string& type) {
 
 }  // namespace
 
-void RegisterInputComponents() {
+void RegisterPuzzleInputComponents() {
     Keypad<St01_Input_01>("St01_Input_01");
     Keypad<St03_Input>("St03_Input");
     Keypad<St04_Input>("St04_Input");

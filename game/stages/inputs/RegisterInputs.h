@@ -3,6 +3,6 @@
 namespace vn {
 
 // The puzzle inputs: keypads, toggle rows, text keyboards and drag placement.
-void RegisterInputComponents();
+void RegisterPuzzleInputComponents();
 
 }  // namespace vn
