@@ -154,7 +154,8 @@ TEST_F(ToggleTest, WithoutClearFlagEveryMatchingCheckClears) {
     toggle->ToggleInput(ToggleInputBase::kCheckKey);
     toggle->ToggleInput(ToggleInputBase::kCheckKey);
     EXPECT_EQ(raised_.log, "clear clear ");
-    EXPECT_EQ(engine().Audio().RecentlyPlayed().size(), 0u);  // no sound files in the test content
+    // Every press clicks, the check presses included.
+    EXPECT_EQ(engine().Audio().RecentlyPlayed(), (std::vector<std::string>(3, "se/comm_input_03")));
 }
 
 TEST_F(ToggleTest, TheGeneralToggleRaisesNothingOnAMismatch) {
