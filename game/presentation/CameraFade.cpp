@@ -6,23 +6,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Utf8.h"
 
 namespace vn::MyFader {
 namespace {
 
 float Clamp01(double v) {
     return std::clamp(float(v), 0.f, 1.f);
-}
-
-std::vector<std::string> CodePoints(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
 }
 
 }  // namespace
@@ -169,7 +159,7 @@ void CameraFade::HideLoadingText() {
 }
 
 Task CameraFade::LoadingTextTask() {
-    const std::vector<std::string> characters = CodePoints(loading_text);
+    const std::vector<std::string> characters = Utf8CodePoints(loading_text);
     while (loading_label && loading_label->Owner()->ActiveInHierarchy()) {
         loading_label->SetText("");
         std::string typed;

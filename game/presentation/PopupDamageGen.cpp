@@ -7,22 +7,9 @@
 #include "game/presentation/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Utf8.h"
 
 namespace vn {
-namespace {
-
-std::vector<std::string> CodePoints(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-}  // namespace
 
 void PopupDamageGen::Popup(float screen_x, float screen_y, const std::string& text, bool per_character,
                            float scale) {
@@ -45,7 +32,7 @@ Task PopupDamageGen::PopupTask(Vec3 at, std::string text, bool per_character, fl
         texts.emplace_back(t);
         co_await WaitSeconds(0.1);
     } else {
-        const auto characters = CodePoints(text);
+        const auto characters = Utf8CodePoints(text);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             auto* t = pool->GetPooledObject(textobj.Get())->GetComponent<NumberTextScript>();
             if (i == 0)

@@ -1,21 +1,11 @@
 #include "game/presentation/SoundSource.h"
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/engine/Engine.h"
 
 namespace vn {
 
-namespace {
-
-AudioBackend* Audio() {
-    Engine* engine = Engine::Current();
-    return engine ? &engine->Audio() : nullptr;
-}
-
-}  // namespace
-
 bool SoundSource::Play() {
-    AudioBackend* audio = Audio();
+    AudioBackend* audio = AudioBackend::Current();
     paused_ = false;
     if (!audio || clip_.empty()) return false;
     return audio->ChannelPlay(channel_, clip_, loop_, mute_ ? 0.f : volume_);
@@ -23,11 +13,11 @@ bool SoundSource::Play() {
 
 void SoundSource::Stop() {
     paused_ = false;
-    if (AudioBackend* audio = Audio()) audio->ChannelStop(channel_);
+    if (AudioBackend* audio = AudioBackend::Current()) audio->ChannelStop(channel_);
 }
 
 void SoundSource::Pause() {
-    AudioBackend* audio = Audio();
+    AudioBackend* audio = AudioBackend::Current();
     if (!audio || !audio->ChannelIsPlaying(channel_)) return;
     audio->ChannelPause(channel_);
     paused_ = true;
@@ -35,11 +25,11 @@ void SoundSource::Pause() {
 
 void SoundSource::UnPause() {
     paused_ = false;
-    if (AudioBackend* audio = Audio()) audio->ChannelResume(channel_);
+    if (AudioBackend* audio = AudioBackend::Current()) audio->ChannelResume(channel_);
 }
 
 bool SoundSource::IsPlaying() const {
-    AudioBackend* audio = Audio();
+    AudioBackend* audio = AudioBackend::Current();
     return audio && audio->ChannelIsPlaying(channel_);
 }
 
@@ -56,7 +46,8 @@ void SoundSource::SetMute(bool mute) {
 }
 
 void SoundSource::Apply() {
-    if (AudioBackend* audio = Audio()) audio->ChannelSetVolume(channel_, mute_ ? 0.f : volume_);
+    if (AudioBackend* audio = AudioBackend::Current())
+        audio->ChannelSetVolume(channel_, mute_ ? 0.f : volume_);
 }
 
 }  // namespace vn

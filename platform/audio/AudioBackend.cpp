@@ -6,6 +6,17 @@
 
 namespace vn {
 
+namespace {
+AudioBackend* g_current_audio = nullptr;
+}
+
+AudioBackend* AudioBackend::Current() {
+    return g_current_audio;
+}
+void AudioBackend::SetCurrent(AudioBackend* audio) {
+    g_current_audio = audio;
+}
+
 void AudioBackend::RecordPlayed(std::string entry) {
     recent_.push_back(std::move(entry));
     if (recent_.size() > kRecentlyPlayedKept) recent_.pop_front();

@@ -24,6 +24,10 @@ class AudioBackend {
 
     virtual ~AudioBackend() = default;
 
+    // The engine's audio, installed by the engine (game code plays sounds through it); none before.
+    static AudioBackend* Current();
+    static void SetCurrent(AudioBackend* audio);
+
     // An effect from se/. Ignored while everything is paused (it would be heard late).
     virtual void PlaySound(const std::string& name, float volume = 1) = 0;
     // Stops every effect of that name still sounding (a button restarting its own click).

@@ -68,6 +68,7 @@ Engine::~Engine() {
     if (settings_) settings_->Save();
     if (SettingsStore::Current() == settings_.get()) SettingsStore::SetCurrent(nullptr);
     http_.reset();
+    if (AudioBackend::Current() == audio_.get()) AudioBackend::SetCurrent(nullptr);
     audio_.reset();
     ui_.reset();
     renderer_.reset();
@@ -113,6 +114,7 @@ bool Engine::Init() {
     ui_->InstallPickOrder();
     audio_ = options_.audio ? CreateAudio(options_.content_dir + "/sound")
                             : CreateSilentAudio(options_.content_dir + "/sound");
+    AudioBackend::SetCurrent(audio_.get());
     last_ticks_ = SDL_GetPerformanceCounter();
     return true;
 }

@@ -21,4 +21,14 @@ std::size_t Utf8CodePointCount(std::string_view text) {
     return count;
 }
 
+std::vector<std::string> Utf8CodePoints(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = Utf8SequenceLength(text, i);
+        out.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 }  // namespace vn
