@@ -99,8 +99,8 @@ thump() {
 arp() {
     local out=$1 parts=() i=0
     shift
-    for spec in "$@"; do
-        syn "$out.$i" "${spec#*:}" pluck "${spec%%:*}"
+    for entry in "$@"; do
+        syn "$out.$i" "${entry#*:}" pluck "${entry%%:*}"
         parts+=("$out.$i")
         i=$((i + 1))
     done
@@ -394,8 +394,8 @@ song() {
     mix "$name.pad" "${parts[@]}"
 
     local total=0 j=0
-    for spec in "${melody[@]}"; do
-        local note=${spec%%:*} dur=${spec#*:}
+    for entry in "${melody[@]}"; do
+        local note=${entry%%:*} dur=${entry#*:}
         if [[ $note == r ]]; then
             rest "$name.m$j" "$dur"
         else

@@ -55,12 +55,12 @@ std::set<std::string> FilesIn(const std::string& kind) {
 
 // The loudest sample of a 16-bit WAV, in dB below full scale.
 double PeakDb(const fs::path& wav) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(wav.string().c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(wav.string().c_str(), &format, &buffer, &bytes)) return 0;
     int peak = 0;
-    if (spec.format == AUDIO_S16LSB) {
+    if (format.format == AUDIO_S16LSB) {
         const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
         for (Uint32 i = 0; i < bytes / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
     }
