@@ -10,6 +10,7 @@
 #include "game/presentation/RegisterSound.h"
 #include "game/stages/gestures/RegisterGestures.h"
 #include "game/stages/inputs/RegisterInputs.h"
+#include "game/story/RegisterStory.h"
 #include "game/telemetry/RegisterTelemetry.h"
 #include "game/util/RegisterUtil.h"
 #include "platform/core/Registry.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
     RegisterGestureComponents();
     RegisterPuzzleInputComponents();
     RegisterEngineComponents();
+    RegisterStoryComponents();
 }
 
 }  // namespace vn
