@@ -18,11 +18,33 @@ void ClearManager::StageSave() {
     if (!store->Save()) Log::Warn("ClearManager: the stage clear stays pending until the next save");
 }
 
+namespace {
+
+class LoggedClearReport : public ClearReport {
+  public:
+    Task LogToServer(std::string field, int value) override {
+        Log::Info("ClearManager.ServerSend: {\"" + field + "\": " + std::to_string(value) + "}");
+        co_return;
+    }
+};
+
+LoggedClearReport logged_report;
+ClearReport* report = nullptr;
+
+}  // namespace
+
+void ClearManager::SetReport(ClearReport* r) {
+    report = r;
+}
+
+ClearReport& ClearManager::Report() {
+    return report ? *report : logged_report;
+}
+
 Task ClearManager::ServerSend() {
     co_await NextFrame();
-    // The action log's transmission takes this record over once it exists; until then it is only
-    // written to the log, and the saved clear never depends on it.
-    Log::Info("ClearManager.ServerSend: {\"clearstage\": " + std::to_string(GameEngine::stage_num()) + "}");
+    // The saved clear never depends on the report: StageSave has run by the time it is sent.
+    co_await Report().LogToServer("clearstage", GameEngine::stage_num());
     co_await NextFrame();
 }
 

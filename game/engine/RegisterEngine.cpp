@@ -6,8 +6,11 @@
 #include "game/engine/GameManager.h"
 #include "game/engine/ItemManager.h"
 #include "game/engine/ItemSetting.h"
+#include "game/engine/ResultManager.h"
 #include "game/engine/ScreenManager.h"
+#include "game/engine/SelectManager.h"
 #include "game/engine/TestStageManager.h"
+#include "game/engine/TitleManager.h"
 #include "game/engine/UIManager.h"
 #include "game/engine/UiFadeCover.h"
 #include "game/engine/UpscreenManager.h"
@@ -191,6 +194,41 @@ void RegisterControllers(ComponentRegistry& r) {
     r.Register<TestStageManager>("TestStageManager").Inherits<GameManager>();
 }
 
+void RegisterFlowControllers(ComponentRegistry& r) {
+    r.Register<TitleManager>("TitleManager")
+        .Inherits<GameManager>()
+        .Field("title_base", &TitleManager::title_base)
+        .Field("title_frame", &TitleManager::title_frame)
+        .Field("btn_frame", &TitleManager::btn_frame)
+        .Field("title_silhouette", &TitleManager::title_silhouette)
+        .Field("title_star", &TitleManager::title_star)
+        .Field("star_wait", &TitleManager::star_wait)
+        .Field("actpackage", &TitleManager::actpackage)
+        .Field("btn_report", &TitleManager::btn_report)
+        .Field("btn_policy", &TitleManager::btn_policy)
+        .Field("policy_url", &TitleManager::policy_url)
+        .Method("BtnStart", &TitleManager::BtnStart)
+        .Method("BtnSelect", &TitleManager::BtnSelect)
+        .Method("BtnPolicy", &TitleManager::BtnPolicy)
+        .Method("CheckDevice", &TitleManager::CheckDevice)
+        .Method("ActPackageClose", &TitleManager::ActPackageClose)
+        .Method("ActAdsEvent", &TitleManager::ActAdsEvent)
+        .Method("BootEvent", &TitleManager::BootEvent);
+    r.Register<SelectManager>("SelectManager")
+        .Inherits<GameManager>()
+        .Field("btn_home", &SelectManager::btn_home)
+        .Field("btn_select", &SelectManager::btn_select)
+        .Field("stage_clear", &SelectManager::stage_clear)
+        .Method("BtnHome", &SelectManager::BtnHome)
+        .Method("BtnSelect", &SelectManager::BtnSelect);
+    r.Register<ResultManager>("ResultManager")
+        .Inherits<GameManager>()
+        .Field("result", &ResultManager::result)
+        .Field("result_star", &ResultManager::result_star)
+        .Method("ResultClose", &ResultManager::ResultClose)
+        .Method("BtnSelect", &ResultManager::BtnSelect);
+}
+
 }  // namespace
 
 void RegisterEngineComponents() {
@@ -198,6 +236,7 @@ void RegisterEngineComponents() {
     RegisterPanels(r);
     RegisterManagers(r);
     RegisterControllers(r);
+    RegisterFlowControllers(r);
 }
 
 }  // namespace vn

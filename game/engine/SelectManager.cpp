@@ -1,0 +1,88 @@
+#include "game/engine/SelectManager.h"
+
+#include "game/engine/Activate.h"
+#include "game/engine/BtnManager.h"
+#include "game/engine/GameSound.h"
+#include "game/engine/UIManager.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/store/SettingsStore.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::string_view kButtonPrefix = "BtnSelect_";
+
+Ref<GameObject> At(const std::vector<Ref<GameObject>>& list, int index) {
+    return index >= 0 && index < int(list.size()) ? list[index] : Ref<GameObject>();
+}
+
+void DisableCollider(const Ref<GameObject>& object) {
+    if (GameObject* o = object.Get())
+        if (auto* collider = o->GetComponent<Collider2D>()) collider->SetEnabled(false);
+}
+
+}  // namespace
+
+Task SelectManager::SceneStart() {
+    if (ui) ui->InitUI();
+    SelectInit();
+    if (ui)
+        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(1.5f, 1, 0);
+}
+
+void SelectManager::SelectInit() {
+    SettingsStore* store = SettingsStore::Current();
+    for (int n = 1; n <= kStages; ++n) {
+        Activate(At(btn_select, n - 1), n == 1);
+        Activate(At(stage_clear, n - 1), false);
+    }
+    if (!store) {
+        Log::Warn("SelectManager: no settings store; only stage 1 is open");
+        return;
+    }
+    for (int n = 1; n <= kStages; ++n) {
+        if (!store->HasKey("ClearStage" + std::to_string(n))) continue;
+        Activate(At(stage_clear, n - 1), true);
+        if (n < kStages) Activate(At(btn_select, n), true);
+    }
+}
+
+void SelectManager::Gimmic(GameObject* obj3d, GameObject* obj2d) {
+    // The select buttons do the work; a tap anywhere else only reads what was hit.
+    if (GameObject* hit = obj3d ? obj3d : obj2d) (void)hit->Name();
+}
+
+void SelectManager::Leave(const std::string& scene) {
+    BtnManager* buttons = btn.Get();
+    if (!buttons) {
+        Log::Error("SelectManager: no BtnManager set on " + Owner()->Path() + "; the buttons do nothing");
+        return;
+    }
+    if (buttons->system_limiter) return;
+    GameSound::PlaySE("btn_tap");
+    StartTask(SceneMove(scene, FadeTask(2)), "SelectManager.SceneMove");
+    buttons->system_limiter = true;
+    DisableCollider(btn_home);
+    for (const auto& button : btn_select) DisableCollider(button);
+}
+
+void SelectManager::BtnSelect(GameObject* button) {
+    if (!button) {
+        Log::Warn("SelectManager.BtnSelect: no button given");
+        return;
+    }
+    const std::string& name = button->Name();
+    if (name.rfind(kButtonPrefix, 0) != 0) {
+        Log::Warn("SelectManager.BtnSelect: \"" + name + "\" is no stage button");
+        return;
+    }
+    Leave("Stage" + name.substr(kButtonPrefix.size()));
+}
+
+void SelectManager::BtnHome() {
+    Leave("Title");
+}
+
+}  // namespace vn
