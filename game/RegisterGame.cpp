@@ -9,6 +9,7 @@
 #include "game/presentation/RegisterPresentation.h"
 #include "game/presentation/RegisterSound.h"
 #include "game/stages/gestures/RegisterGestures.h"
+#include "game/stages/RegisterStages.h"
 #include "game/stages/inputs/RegisterInputs.h"
 #include "game/story/RegisterStory.h"
 #include "game/telemetry/RegisterTelemetry.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
     RegisterPuzzleInputComponents();
     RegisterEngineComponents();
     RegisterStoryComponents();
+    RegisterStageComponents();
 }
 
 }  // namespace vn

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vn {
+
+// The stage controllers: the prologue and the stage scripts.
+void RegisterStageComponents();
+
+}  // namespace vn

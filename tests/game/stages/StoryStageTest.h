@@ -1,0 +1,53 @@
+#pragma once
+// The packaged prologue and stage 1 played the way a player plays them: the real boot seeds the
+// database, then the scene is entered and driven through taps on named objects.
+#include <algorithm>
+#include <string>
+
+#include "game/data/DbManager.h"
+#include "game/data/ObjectDataSource.h"
+#include "game/engine/BtnManager.h"
+#include "game/engine/ItemManager.h"
+#include "game/engine/UpscreenManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/db/Database.h"
+#include "tests/support/EngineFixture.h"
+
+namespace vn::test {
+
+class StoryStageTest : public EngineFixture {
+  protected:
+    void Boot() { Play("start Boot\nuntil scene Title 30"); }
+
+    template <class T>
+    T* Controller() {
+        return engine().Scenes().FindObjectOfType<T>();
+    }
+
+    // The state written for an object row, "" when none was.
+    std::string Stat(const std::string& name) {
+        Database db = Database::Open(DbManager::DatabasePath());
+        EXPECT_TRUE(db.IsValid());
+        const auto found =
+            db.Query<ObjectDataSource>("SELECT * FROM ObjectDataSource WHERE name = ?", {name});
+        EXPECT_TRUE(found.ok) << found.error;
+        return found.rows.empty() ? std::string() : found.rows[0].stat;
+    }
+
+    bool Shown(const std::string& path) {
+        GameObject* o = engine().Scenes().FindObject(path);
+        return o && o->ActiveInHierarchy();
+    }
+
+    // Types out the running text and leaves it on its last line, where the back button shows.
+    void ReadToEnd() { Play("tap BtnTap until active BtnBack 30"); }
+
+    void Back() { Play("tap BtnBack\nwait 0.3"); }
+    void Tap(const std::string& name) { Play("tap " + name + "\nwait 0.3"); }
+
+    static int Holding(const ItemManager& items, const std::string& id) {
+        return int(std::count(items.box_state.begin(), items.box_state.end(), id));
+    }
+};
+
+}  // namespace vn::test
