@@ -123,6 +123,16 @@ TEST_F(TitleFlow, ThePolicyButtonOpensThePrivacyPageAndLeavesTheTitleAsItWas) {
     EXPECT_EQ(UrlOpener::Opened().front(), MainController::PRIVASY_URL());
 }
 
+TEST_F(TitleFlow, APolicyLinkThatIsNoWebPageIsRecordedButNeverOpened) {
+    ShowTitle(0);
+    UrlOpener::ClearRecord();
+    Title()->policy_url = "file:///etc/passwd";
+    Play("tap BtnPolicy\nwait 0.2\nexpect scene Title");
+    ASSERT_EQ(UrlOpener::Opened().size(), 1u);
+    EXPECT_EQ(Logged("is no http(s) link; not opened"), 1);
+    EXPECT_FALSE(UrlOpener::Open("javascript:alert(1)", true)) << "refused even where a browser is allowed";
+}
+
 TEST_F(TitleFlow, TheTrainPassesNowAndThenWhileTheTitleWaits) {
     ShowTitle(0);
     Play("wait 120");
