@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/app/BuildConfig.h"
 #include "game/data/DbManager.h"
 #include "game/data/ObjectDataSource.h"
 #include "game/engine/BtnManager.h"
@@ -11,13 +12,23 @@
 #include "game/engine/UpscreenManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/db/Database.h"
+#include "platform/input/Input.h"
+#include "platform/player/Player.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vn::test {
 
 class StoryStageTest : public EngineFixture {
   protected:
-    void Boot() { Play("start Boot\nuntil scene Title 30"); }
+    // Seeds from the packaged sheets: a test reaches for no spreadsheet.
+    void Boot() {
+        BuildConfig::SetCommandLine({"SetupLoadType=Local"});
+        Play("start Boot\nuntil scene Title 30");
+    }
+    void TearDown() override {
+        BuildConfig::SetCommandLine({});
+        EngineFixture::TearDown();
+    }
 
     template <class T>
     T* Controller() {
@@ -44,6 +55,17 @@ class StoryStageTest : public EngineFixture {
 
     void Back() { Play("tap BtnBack\nwait 0.3"); }
     void Tap(const std::string& name) { Play("tap " + name + "\nwait 0.3"); }
+    // A press and release in one frame, so what the tap started can be seen before time moves on.
+    void QuickPress(const std::string& path) {
+        GameObject* object = engine().Scenes().FindObject(path);
+        ASSERT_NE(object, nullptr) << path;
+        Vec2 point;
+        ASSERT_TRUE(Player::ScreenPointOf(*object, point)) << path;
+        engine().GetInput().PointerDown(point);
+        engine().Frame();
+        engine().GetInput().PointerUp(point);
+        engine().Frame();
+    }
 
     static int Holding(const ItemManager& items, const std::string& id) {
         return int(std::count(items.box_state.begin(), items.box_state.end(), id));

@@ -1,6 +1,8 @@
 // Stage 1 through the real tap dispatch: the intro's back press, who is talked to first, the
 // scraps and the box, and the texts the scenery answers with.
 #include "game/stages/Manager01.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Sprite.h"
 #include "tests/game/stages/StoryStageTest.h"
 
 namespace vn::test {
@@ -89,6 +91,53 @@ TEST_F(Stage01Test, TheBoxFromTheChairIsRecordedAndTheChairReopensUnderIt) {
     EXPECT_EQ(game_->up_screen->now_up, "item_box_01");
     EXPECT_EQ(game_->up_screen->prev_up, "Sc01_Chair");
     EXPECT_FALSE(Shown("Rooms/Room1/ChairBox"));
+}
+
+class Stage01KeypadTest : public Stage01Test {
+  protected:
+    void SetUp() override {
+        Stage01Test::SetUp();
+        PastIntro();
+        Play("tap BtnMoveLeft\nwait 1");
+        Tap("Rooms/Room1/Sc01_Can");
+    }
+    void Enter(const std::string& code) {
+        for (char digit : code) Play(std::string("tap Upscreens/St01_Input_01/Key") + digit + "\nwait 0.2");
+    }
+};
+
+TEST_F(Stage01KeypadTest, TheCanStaysShutUntilItsCodeIsEnteredAndThenOpens) {
+    Tap("Upscreens/Sc01_Can/Sc01_Can_Close");
+    EXPECT_FALSE(Shown("Upscreens/Sc01_Can/Sc01_Can_Open"));
+    Tap("Upscreens/Sc01_Can/St01_Input_01");
+    EXPECT_EQ(game_->up_screen->now_up, "St01_Input_01");
+    Enter("407");
+    Play("until text \"鍵が開いた\" 5");
+    EXPECT_TRUE(game_->clear_input_01);
+    EXPECT_EQ(game_->up_screen->now_up, "Sc01_Can");
+    EXPECT_FALSE(Shown("Upscreens/Sc01_Can/St01_Input_01"));
+    ReadToEnd();
+    Tap("Upscreens/Sc01_Can/Sc01_Can_Close");
+    EXPECT_TRUE(Shown("Upscreens/Sc01_Can/Sc01_Can_Open"));
+}
+
+TEST_F(Stage01KeypadTest, AWrongCodeIsRefusedAndTheCanStaysLocked) {
+    Tap("Upscreens/Sc01_Can/St01_Input_01");
+    Enter("123");
+    Play("until text \"番号が違う\" 5");
+    EXPECT_FALSE(game_->clear_input_01);
+    EXPECT_TRUE(game_->st01_input_obj_01->ActiveSelf());
+}
+
+TEST_F(Stage01KeypadTest, AKeyIsTakenOnceWhileItShowsItsPressedLook) {
+    GameObject* key = game_->st01_input_btn_01[4].Get();
+    Tap("Upscreens/Sc01_Can/St01_Input_01");
+    QuickPress("Upscreens/St01_Input_01/Key4");
+    EXPECT_TRUE(key->GetComponent<Sprite>()->Enabled());
+    EXPECT_FALSE(game_->st01_input_btn_01[7]->GetComponent<BoxCollider2D>()->Enabled());
+    Play("wait 0.2");
+    EXPECT_FALSE(key->GetComponent<Sprite>()->Enabled());
+    EXPECT_EQ(game_->st01_input_01->input_text, "4");
 }
 
 struct SceneryCase {
