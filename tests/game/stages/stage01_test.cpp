@@ -1,6 +1,9 @@
 // Stage 1 through the real tap dispatch: the intro's back press, who is talked to first, the
 // scraps and the box, and the texts the scenery answers with.
+#include <fstream>
+
 #include "game/stages/Manager01.h"
+#include "game/stages/gestures/DragMoveObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Sprite.h"
 #include "tests/game/stages/StoryStageTest.h"
@@ -138,6 +141,89 @@ TEST_F(Stage01KeypadTest, AKeyIsTakenOnceWhileItShowsItsPressedLook) {
     Play("wait 0.2");
     EXPECT_FALSE(key->GetComponent<Sprite>()->Enabled());
     EXPECT_EQ(game_->st01_input_01->input_text, "4");
+}
+
+// The later steps start where the packaged walkthrough has brought the stage: its script is played
+// up to the comment that opens the named step. Its database checks are left to the walkthrough run,
+// whose player knows the database file.
+class Stage01LateTest : public StoryStageTest {
+  protected:
+    void PlayWalkthroughUpTo(const std::string& marker) {
+        std::ifstream in(std::string(VN_CONTENT_DIR) + "/walkthroughs/stage01.play");
+        ASSERT_TRUE(in) << "no walkthrough";
+        BuildConfig::SetCommandLine({"SetupLoadType=Local"});
+        std::string script, line;
+        bool found = false;
+        while (std::getline(in, line)) {
+            if (line.rfind("# " + marker, 0) == 0) {
+                found = true;
+                break;
+            }
+            if (line.rfind("expect db ", 0) != 0) script += line + "\n";
+        }
+        ASSERT_TRUE(found) << marker;
+        Play(script);
+        game_ = Controller<Manager01>();
+        ASSERT_NE(game_, nullptr);
+    }
+    void OpenToolbox() { Play("tap Toolbar/Top/ItemBox02\nwait 0.3\ntap Toolbar/Top/ItemBox02\nwait 0.3"); }
+    void Knob(int k) { Play("tap Upscreens/Common/item_toolbox_01/St01_Input_02/Knob" + std::to_string(k)); }
+
+    Manager01* game_ = nullptr;
+};
+
+TEST_F(Stage01LateTest, KnobPressesInQuickSuccessionAreCheckedOnceHalfASecondAfterTheLast) {
+    PlayWalkthroughUpTo("The toolbox from the inventory");
+    OpenToolbox();
+    ASSERT_EQ(game_->up_screen->now_up, "item_toolbox_01");
+    Knob(1);
+    EXPECT_FALSE(Shown("Toolbar/Bottom"));
+    EXPECT_TRUE(game_->btn->top_limiter);
+    Play("wait 0.3");
+    Knob(2);
+    Play("wait 0.3");
+    // Past half a second since the first press, but not since the second: no check yet.
+    EXPECT_FALSE(Shown("Toolbar/Bottom"));
+    Play("wait 0.4");
+    EXPECT_TRUE(Shown("Toolbar/Bottom"));
+    EXPECT_FALSE(game_->btn->top_limiter);
+    EXPECT_TRUE(game_->st01_input_obj_02->ActiveSelf());
+}
+
+TEST_F(Stage01LateTest, APieceLeavingItsPlaceClearsItsFlagAndAllFourFreezeThePieces) {
+    PlayWalkthroughUpTo("Each piece goes onto its dashed place");
+    ASSERT_EQ(game_->up_screen->now_up, "item_paper_01");
+    const std::string piece = "Upscreens/Common/item_paper_01/Piece";
+    Play("drag " + piece + "0 275 842 0.4");
+    EXPECT_TRUE(game_->pazzle_flug[0]);
+    Play("drag " + piece + "0 285 512 0.4");  // back where it lay
+    EXPECT_FALSE(game_->pazzle_flug[0]);
+    Play("drag " + piece + "1 445 842 0.4\ndrag " + piece + "2 275 722 0.4\ndrag " + piece + "3 445 722 0.4");
+    EXPECT_FALSE(game_->item->ItemHaving("item_paper_02"));
+    Play("drag " + piece + "0 275 842 0.4");
+    for (const auto& p : game_->st01_get_paper) EXPECT_TRUE(p->GetComponent<DragMoveObject>()->pause_flg);
+    Play("until text \"紙がひとつになった\" 5");
+    EXPECT_TRUE(game_->item->ItemHaving("item_paper_02"));
+    EXPECT_FALSE(game_->item->ItemHaving("item_paper_01"));
+}
+
+TEST_F(Stage01LateTest, TheFollowUpComesOnceAndEachBackPressAdvancesTheClearByOneStep) {
+    PlayWalkthroughUpTo("The case goes to the scissors");
+    EXPECT_EQ(game_->get_case_flg, 2);
+    Tap("Rooms/Room0/Sc00_Chara");
+    Play("until text \"ありがとう\" 6");
+    EXPECT_TRUE(game_->clear_flg);
+    EXPECT_FALSE(game_->clear_flg_2);
+    EXPECT_FALSE(game_->item->ItemHaving("item_case_01"));
+    ReadToEnd();
+    Back();
+    Play("until text \"ヴァルネロを一つ取り戻した\" 6");
+    EXPECT_TRUE(game_->clear_flg_2);
+    EXPECT_FALSE(Shown("BtnClear"));
+    EXPECT_EQ(game_->get_case_flg, 2);
+    ReadToEnd();
+    Back();
+    Play("until active BtnClear 10\nexpect pref ClearStage1 Clear");
 }
 
 struct SceneryCase {
