@@ -11,7 +11,7 @@
 #include "game/story/UI_Text.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace vn::test {
 
@@ -37,30 +37,9 @@ inline TextEvent Event(std::string name, std::vector<TextParameter> lines, bool 
     return e;
 }
 
-class StoryTest : public EngineFixture {
+class StoryTest : public SceneFixture {
   protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene_ = engine().Scenes().CreateScene("StoryTest");
-        listener_ =
-            Log::AddListener([this](Log::Level, std::string_view line) { lines_.emplace_back(line); });
-    }
-    void TearDown() override {
-        Log::RemoveListener(listener_);
-        EngineFixture::TearDown();
-    }
-
-    GameObject* Root(const std::string& name) { return scene_->AddRoot(std::make_unique<GameObject>(name)); }
-    GameObject* Prefab(const std::string& name) {
-        GameObject* o = engine().Scenes().InstantiatePrefab(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o;
-    }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : lines_)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    StoryTest() : SceneFixture("StoryTest") {}
 
     // A text frame of its own: a label and the typing component over it.
     UI_Text* TypingText() {
@@ -81,12 +60,7 @@ class StoryTest : public EngineFixture {
         return seen;
     }
 
-    Scene* scene_ = nullptr;
     Label* label_ = nullptr;
-    std::vector<std::string> lines_;
-
-  private:
-    int listener_ = 0;
 };
 
 }  // namespace vn::test
