@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/RegisterGame.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RegisterPlatform.h"
@@ -78,6 +79,13 @@ class EngineFixture : public ::testing::Test {
     }
 
     void ExpectErrors() { expect_errors_ = true; }
+
+    // How often the effect started since the test began (the audio keeps the latest starts).
+    int Played(const std::string& effect) {
+        int n = 0;
+        for (const std::string& entry : engine().Audio().RecentlyPlayed()) n += entry == "se/" + effect;
+        return n;
+    }
 
     Engine& engine() { return *engine_; }
     Player& player() { return *player_; }

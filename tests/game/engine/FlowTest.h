@@ -72,11 +72,6 @@ class FlowTest : public EngineFixture {
         return point;
     }
 
-    int Played(const std::string& effect) {
-        int n = 0;
-        for (const std::string& entry : engine().Audio().RecentlyPlayed()) n += entry == "se/" + effect;
-        return n;
-    }
 
     int Logged(const std::string& part) const {
         int n = 0;

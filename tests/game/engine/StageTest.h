@@ -117,12 +117,6 @@ class StageTest : public EngineFixture {
         engine().Frame();
     }
 
-    // How often the effect started since the test began.
-    int Played(const std::string& effect) {
-        int n = 0;
-        for (const std::string& entry : engine().Audio().RecentlyPlayed()) n += entry == "se/" + effect;
-        return n;
-    }
 
     int Logged(const std::string& part) const {
         int n = 0;
