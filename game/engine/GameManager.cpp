@@ -105,7 +105,11 @@ void GameManager::LocationMove(const std::string& move) {
         screens->ScreenMove(target);
     }
     LocationEvent(screens->now_screen);
-    if (ToolbarView* tool = Tool()) tool->ChangeBtnMove(screens->now_screen);
+    if (ToolbarView* tool = Tool()) {
+        tool->ChangeBtnMove(screens->now_screen);
+        const int now = screens->now_screen;
+        if (now >= 0 && now < int(screens->settings.size())) tool->ChangeLocationLabel(screens->settings[now].name);
+    }
 }
 
 void GameManager::LocationEvent(int screen_num) {

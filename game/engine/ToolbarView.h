@@ -35,6 +35,8 @@ class ToolbarView : public Component {
     void ChangeBtnMove(int screen);
     // Activates both bars and fades them in from alpha 0 over the seconds.
     void FadeBarsIn(float seconds);
+    // Where the player stands, in the top bar; a toolbar without a label ignores it.
+    virtual void ChangeLocationLabel(const std::string& text) { (void)text; }
 };
 
 }  // namespace vn

@@ -19,7 +19,7 @@ class UI_Toolbar : public ToolbarView {
 
     // Lays the bars out, readies their fades and hides the bars, both button groups and the text frame.
     void Init() override;
-    void ChangeLocationLabel(const std::string& text);
+    void ChangeLocationLabel(const std::string& text) override;
 
     // Stage scenes leave room for the banner below the bottom bar and keep the top bar clear of the
     // safe area's lower inset; other scenes put the bars at the screen's edges.

@@ -227,22 +227,27 @@ TEST_F(Stage01LateTest, TheFollowUpComesOnceAndEachBackPressAdvancesTheClearByOn
 }
 
 struct SceneryCase {
-    const char* screen_move;
+    const char* before;  // what the player does first: a move, a close-up, an earlier talk
     const char* tapped;
     const char* answer;
-    bool over_backdrop;  // shown over "TextUp", which the back button closes; else it stays over the room
+    bool over_backdrop;  // shown over "TextUp" or a close-up, which the back button closes; else over the room
 };
 
 TEST_F(Stage01Test, SceneryAnswersWithItsText) {
     const SceneryCase cases[] = {
         {"", "Rooms/Room0/Sc00_Dirt", "床が汚れている", false},
         {"", "Rooms/Room0/St01_Paper_03", "ベンチの下に紙切れ", true},
+        {"", "Rooms/Room0/Sc00_Chara", "ヴァルネロはね", true},
+        {"", "Rooms/Room0/Sc00_Chara", "ケースは見つかった", true},  // talking again without the case
+        {"tap Rooms/Room0/Sc00_Bag\nwait 0.3", "Upscreens/Sc00_Bag/St01_Lock", "鍵がかかっている", true},
         {"tap BtnMoveLeft\nwait 1", "Rooms/Room1/Sc01_Ticket", "古い券売機", true},
+        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/Sc01_Box_Close", "しっかり閉じていて", true},
+        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/St01_String", "ひもが結んである", true},
     };
     PastIntro();
     for (const SceneryCase& c : cases) {
         SCOPED_TRACE(c.tapped);
-        if (*c.screen_move) Play(c.screen_move);
+        if (*c.before) Play(c.before);
         Tap(c.tapped);
         Play(std::string("until text \"") + c.answer + "\" 5");
         if (c.over_backdrop) {

@@ -1,0 +1,53 @@
+// The built-in sheets are authoring data that must agree with each other: the progress rows name
+// objects the stage records, and every hint number has its row in the hint sheet.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "game/app/CSVReader.h"
+
+namespace vn::test {
+namespace {
+
+std::vector<std::vector<std::string>> Sheet(const std::string& name) {
+    std::ifstream in(std::string(VN_CONTENT_DIR) + "/bundles/myresources/" + name + ".csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    return CSVReader().ParseCSV(text.str());
+}
+
+TEST(BuiltInSheets, ProgressRowsNameRecordedObjectsWithHintNumbersInPlayOrder) {
+    std::set<std::string> objects;
+    for (const auto& row : Sheet("OBJECTDATA")) objects.insert(row.at(1));
+    const auto progress = Sheet("PROGRESS");
+    ASSERT_GT(progress.size(), 1u);
+    int expected_hint = 1;
+    for (std::size_t i = 1; i < progress.size(); ++i) {
+        const auto& row = progress[i];
+        SCOPED_TRACE(row.at(0));
+        EXPECT_TRUE(objects.count(row.at(0)));
+        EXPECT_TRUE(row.at(1) == "AVAILABLE" || row.at(1) == "USED" || row.at(1) == "OPEN") << row.at(1);
+        EXPECT_EQ(std::stoi(row.at(5)), expected_hint++);
+    }
+}
+
+TEST(BuiltInSheets, EveryHintNumberHasItsRowWithAHintAndAnAnswer) {
+    const auto hints = Sheet("HINT");
+    const auto progress = Sheet("PROGRESS");
+    for (std::size_t i = 1; i < progress.size(); ++i) {
+        const int hint_no = std::stoi(progress[i].at(5));
+        SCOPED_TRACE(progress[i].at(0));
+        ASSERT_LT(std::size_t(hint_no), hints.size());
+        const auto& row = hints[std::size_t(hint_no)];
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_EQ(row[0], progress[i].at(0));  // the progress note says which step the row belongs to
+        EXPECT_FALSE(row[1].empty());
+        EXPECT_FALSE(row[3].empty());
+    }
+}
+
+}  // namespace
+}  // namespace vn::test
