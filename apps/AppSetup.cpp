@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "game/RegisterGame.h"
+#include "game/data/DbManager.h"
+#include "platform/player/Player.h"
 #include "platform/engine/RegisterPlatform.h"
 
 namespace vn {
@@ -24,12 +28,15 @@ void Usage(bool headless) {
             "Plays SCRIPT headless on a virtual clock; exits 0 when every step held.\n"
             "Without --data-dir a fresh temporary data folder is used.\n"
             "--set overrides a build setting (content/config/build.json, then DATA/build.json).\n"
-            "--no-devserver: no embedded spreadsheet; the first start seeds from the built-in sheets.\n");
+            "--no-devserver: no embedded spreadsheet; the first start seeds from the built-in sheets.\n"
+            "--screenshots: where the script's screenshot steps write; without it they are passed over.\n");
     } else {
         std::fprintf(stderr,
                      "usage: varnelo [--data-dir DIR] [--content DIR] [--scene NAME] [--record FILE]\n"
                      "               [--size WIDTHxHEIGHT] [--quit-after SECONDS] [--screenshot FILE]\n"
-                     "               [--set KEY=VALUE]... [--no-devserver]\n");
+                     "               [--play SCRIPT [--screenshots DIR]] [--set KEY=VALUE]... [--no-devserver]\n"
+                     "--play: plays a walkthrough script in the window on a virtual clock, then closes;\n"
+                     "        its screenshot steps capture the window.\n");
     }
 }
 
@@ -48,6 +55,38 @@ std::string FreshDataDir() {
 
 const char* DefaultStartScene() {
     return "Boot";
+}
+
+std::optional<Script> LoadScriptFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = ParseScript(text.str(), error);
+    if (!script) std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    return script;
+}
+
+int PlayScript(Engine& engine, const AppArgs& args, const Script& script) {
+    PlayerOptions options;
+    options.verbose = args.verbose;
+    options.database_file = DbManager::DatabasePath().string();
+    options.screenshot_dir = args.screenshot_dir;
+    options.screenshots = !args.screenshot_dir.empty();
+    options.script_dir = std::filesystem::path(args.script).parent_path().string();
+    Player player(engine, options);
+    const PlayResult result = player.Run(script);
+    if (!result.ok) {
+        std::fprintf(stderr, "%s: %s\n", args.script.c_str(), result.message.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "%s: every step held (data folder %s)\n", args.script.c_str(),
+                 engine.Options().data_dir.c_str());
+    return 0;
 }
 
 void RegisterAllComponents() {
@@ -95,6 +134,10 @@ std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& e
             args.quit_after = std::atof(v);
         } else if (!headless && a == "--screenshot" && (v = value())) {
             args.window_screenshot = v;
+        } else if (!headless && a == "--play" && (v = value())) {
+            args.script = v;
+            args.engine.fixed_step = true;
+            args.engine.seed = 1;
         } else if (!headless && a == "--size" && (v = value())) {
             int w = 0, h = 0;
             if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
@@ -115,7 +158,8 @@ std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& e
         Usage(headless);
         return std::nullopt;
     }
-    if (headless && args.engine.data_dir.empty()) args.engine.data_dir = FreshDataDir();
+    // A played script never touches the player's own save unless a data folder is given.
+    if ((headless || !args.script.empty()) && args.engine.data_dir.empty()) args.engine.data_dir = FreshDataDir();
     return args;
 }
 

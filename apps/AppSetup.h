@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/player/Script.h"
 
 namespace vn {
 
@@ -11,7 +12,7 @@ namespace vn {
 struct AppArgs {
     EngineOptions engine;
     std::string start_scene;
-    std::string script;       // varnelo-play: the script to play
+    std::string script;       // the script to play (varnelo: --play, in the window on a virtual clock)
     std::string record_file;  // varnelo: write the session's taps here
     std::string screenshot_dir;
     double quit_after = 0;          // varnelo: close by itself after this many seconds (0 = never)
@@ -23,6 +24,11 @@ struct AppArgs {
 
 // Reads argv; on a bad or --help argument prints usage and returns nullopt (exit code in `exit_code`).
 std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& exit_code);
+
+// Reads and checks the script file; nullopt (with a message on stderr) when it cannot be played.
+std::optional<Script> LoadScriptFile(const std::string& path);
+// Plays the script against the engine with the app's options; the process exit code (0 = every step held).
+int PlayScript(Engine& engine, const AppArgs& args, const Script& script);
 
 // Registers every component type of the engine and of the game.
 void RegisterAllComponents();

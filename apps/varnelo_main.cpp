@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     auto args = vn::ParseAppArgs(argc, argv, false, exit_code);
     if (!args) return exit_code;
+    std::optional<vn::Script> script;
+    if (!args->script.empty() && !(script = vn::LoadScriptFile(args->script))) return 2;
     vn::RegisterAllComponents();
     std::unique_ptr<vn::DevServer> devserver;
     if (args->devserver) devserver = vn::StartEmbeddedDevServer(args->engine.content_dir);
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
                      "or play a script headless: varnelo-play SCRIPT\n");
         return 1;
     }
+    // A walkthrough played in the window: the same steps as the headless player, drawn as they run.
+    if (script) return vn::PlayScript(engine, *args, *script);
     std::unique_ptr<vn::TapRecorder> recorder;
     if (!args->record_file.empty()) {
         recorder = std::make_unique<vn::TapRecorder>(engine);

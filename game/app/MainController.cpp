@@ -1,10 +1,9 @@
 #include "game/app/MainController.h"
 
 #include "game/app/BuildConfig.h"
-#include "platform/audio/AudioBackend.h"
+#include "game/presentation/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
 
 namespace vn {
@@ -141,7 +140,8 @@ void MainController::Start() {
 }
 
 void MainController::PlaySE(const std::string& name) {
-    if (Engine* engine = Engine::Current()) engine->Audio().PlaySound(name);
+    // Through the sound manager's channels, so these shortcuts share its queue, limits and mute.
+    if (SoundManager* sound = SoundManager::Instance()) sound->playSE(name);
 }
 
 void MainController::PlaySE_mokuzai_btn() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace vn {
@@ -44,6 +45,18 @@ std::optional<SceneData> SceneData::Load(const std::string& relative, std::strin
                                                                            enabled->get<bool>());
     }
     return data;
+}
+
+bool SceneData::InBuild(const std::string& scene) {
+    std::string error;
+    auto list = Load(kBuildSceneList, error);
+    if (!list) {
+        Log::Warn("SceneData: " + error + "; taking \"" + scene + "\" as part of the build");
+        return true;
+    }
+    for (const SceneInfo& info : list->sceneinfos)
+        if (info.name == scene) return info.iseneble;
+    return false;
 }
 
 }  // namespace vn

@@ -10,6 +10,8 @@ namespace vn {
 // The build's scene list, a data asset (content/config/scenes.json). A scene names it by path.
 class SceneData {
   public:
+    static constexpr const char* kBuildSceneList = "config/scenes.json";
+
     struct SceneInfo {
         SceneInfo(std::string scene_name, bool enabled) : name(std::move(scene_name)), iseneble(enabled) {}
         std::string name;
@@ -26,6 +28,10 @@ class SceneData {
     // Reads {"folderpath", "sceneinfos": [{"name", "iseneble"}]} from the packaged data; none, with the
     // reason in `error`, when the file is missing or malformed.
     static std::optional<SceneData> Load(const std::string& relative, std::string& error);
+
+    // Whether the build's list has the scene and enables it, so a player may be sent there. An
+    // unreadable list answers true (with a log line): the scene loader then has the last word.
+    static bool InBuild(const std::string& scene);
 };
 
 // A scene field holding a scene list is written as the asset's path.

@@ -1,6 +1,6 @@
 #include "game/engine/AdFront.h"
 
-#include "game/engine/GameSound.h"
+#include "game/presentation/SoundManager.h"
 #include "platform/core/Log.h"
 
 namespace vn {
@@ -34,9 +34,9 @@ Task AdFront::Interstitial() {
     showing_ = true;
     ++shown_;
     Log::Info("AdFront: interstitial shown");
-    GameSound::PauseAll();
+    if (SoundManager* sound = SoundManager::Instance()) sound->MuteOn();
     co_await WaitRealtime(interstitial_seconds);
-    GameSound::ResumeAll();
+    if (SoundManager* sound = SoundManager::Instance()) sound->MuteOff();
     showing_ = false;
     onInterstitialHandler.Raise(this, INTERSTITIAL_RESULT::CLOSE);
 }

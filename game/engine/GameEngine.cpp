@@ -320,9 +320,16 @@ void GameEngine::SelectContinue(const std::string& choice) {
     }
 }
 
-void GameEngine::LoadScene(const std::string& name) {
+bool GameEngine::LoadScene(const std::string& name) {
     Log::Info("SceneMove: loading " + name);
-    if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(name);
+    SceneManager* scenes = SceneManager::Current();
+    if (!scenes) return false;
+    if (scenes->LoadScene(name)) return true;
+    // The scene cannot be built (the loader has said why). The move has already covered the screen
+    // and held every button, so staying would leave the player stuck: the stage select is always there.
+    if (name == "Select") return false;
+    Log::Warn("SceneMove: going to Select instead of " + name);
+    return scenes->LoadScene("Select");
 }
 
 Task GameEngine::SceneMove(std::string scene, Task fade) {

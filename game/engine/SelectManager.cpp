@@ -1,5 +1,6 @@
 #include "game/engine/SelectManager.h"
 
+#include "game/app/SceneData.h"
 #include "game/engine/Activate.h"
 #include "game/engine/BtnManager.h"
 #include "game/engine/GameSound.h"
@@ -16,6 +17,10 @@ constexpr std::string_view kButtonPrefix = "BtnSelect_";
 
 Ref<GameObject> At(const std::vector<Ref<GameObject>>& list, int index) {
     return index >= 0 && index < int(list.size()) ? list[index] : Ref<GameObject>();
+}
+
+std::string StageScene(int n) {
+    return std::string("Stage") + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 void DisableCollider(const Ref<GameObject>& object) {
@@ -45,7 +50,8 @@ void SelectManager::SelectInit() {
     for (int n = 1; n <= kStages; ++n) {
         if (!store->HasKey("ClearStage" + std::to_string(n))) continue;
         Activate(At(stage_clear, n - 1), true);
-        if (n < kStages) Activate(At(btn_select, n), true);
+        // A stage the build does not carry yet stays shut rather than leading to a dead end.
+        if (n < kStages && SceneData::InBuild(StageScene(n + 1))) Activate(At(btn_select, n), true);
     }
 }
 

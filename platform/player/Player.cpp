@@ -245,6 +245,7 @@ PlayResult Player::RunStep(const Step& step) {
             return {};
         }
         case Step::Kind::Screenshot: {
+            if (!options_.screenshots) return {};
             std::filesystem::path path = step.name;
             if (path.is_relative() && !options_.screenshot_dir.empty()) path = options_.screenshot_dir / path;
             if (!engine_.Screenshot(path.string()))

@@ -15,6 +15,7 @@ class GameObject;
 struct PlayerOptions {
     std::string database_file;   // for `db` conditions; relative paths are in the data folder
     std::string screenshot_dir;  // where `screenshot FILE` writes relative names ("" = current folder)
+    bool screenshots = true;     // false: `screenshot` steps are passed over (a walkthrough run in CI)
     std::string script_dir;      // where `replay FILE` finds relative names
     bool verbose = false;        // prints each step as it runs
 };

@@ -2,6 +2,7 @@
 // its two-tap choice, the scene words, and the limiters that keep one press from moving twice.
 #include <utility>
 
+#include "game/presentation/SoundManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "tests/game/engine/StageTest.h"
@@ -48,6 +49,15 @@ TEST_F(SceneMoves, NextAfterStageThreeLoadsStageFourThenAsksForAnInterstitial) {
     EXPECT_EQ(Logged("インタースティシャル動画在庫なし"), 1);
 }
 
+TEST_F(SceneMoves, AMoveToASceneTheBuildCannotLoadEndsOnTheStageSelect) {
+    ExpectErrors();  // the loader's line about the missing scene file
+    StartStage("Stage03");
+    ForgetLog();
+    Game()->StartTask(Game()->SceneMove("Stage05", Game()->FadeTask(0.5f)));
+    Play("until scene Select 3");
+    EXPECT_EQ(Logged("going to Select instead of Stage05"), 1);
+}
+
 TEST_F(SceneMoves, NextAfterStageEightLoadsTheResultAndShowsNoInterstitial) {
     StartStage("Stage08");
     AdFront::Instance()->interstitial_fill = true;
@@ -68,10 +78,11 @@ TEST_F(SceneMoves, AnInterstitialInStockPlaysAfterTheNextStageLoaded) {
     OpenTheJoint();
     Play("tap BtnNext\nuntil scene Stage04 3");
     EXPECT_EQ(AdFront::Instance()->InterstitialsShown(), 1);
-    EXPECT_TRUE(engine().Audio().AllPaused()) << "the game is silent under the ad";
+    EXPECT_TRUE(SoundManager::Instance()->IsPause()) << "the game is silent under the ad";
     Play("until log \"Interstitial動画再生 Close。\" 5");
     EXPECT_EQ(Logged("INTERSTITIAL_RESULT === CLOSE"), 1);
-    EXPECT_FALSE(engine().Audio().AllPaused());
+    Play("wait 0.1");
+    EXPECT_FALSE(SoundManager::Instance()->IsPause());
     EXPECT_TRUE(AdFront::Instance()->onInterstitialHandler.Empty()) << "the handler let go of the event";
 }
 

@@ -46,6 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlockCase{{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7}},
                       UnlockCase{{8}, {1}, {8}}, UnlockCase{{2}, {1, 3}, {2}}));
 
+TEST_F(StageSelect, AClearedStageDoesNotOpenANextStageTheBuildLacks) {
+    SetBuildList({"Stage02"});
+    Clear({1});
+    ShowSelect();
+    EXPECT_TRUE(Shown(Mark(1)));
+    EXPECT_FALSE(Shown(Button(2)));
+}
+
 TEST_F(StageSelect, OnlyTheKeysPresenceCounts) {
     Store().SetString("ClearStage1", "");
     ShowSelect();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/MainController.h"
+#include "game/engine/AdFront.h"
 #include "game/presentation/SoundManager.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
@@ -56,6 +58,7 @@ class SoundManagerTest : public test::EngineFixture {
         EngineOptions o = EngineFixture::Options();
         content_ = test::FreshTempDir("sound_content");
         WriteWav(content_ / "sound/se/tap.wav", 0.5);
+        WriteWav(content_ / "sound/se/serif_tap.wav", 0.5);
         for (int i = 0; i < 16; ++i) WriteWav(content_ / "sound/se" / (Fx(i) + ".wav"), 2);
         WriteWav(content_ / "sound/bgm/bgm.wav", 10);
         WriteWav(content_ / "sound/bgm/title.wav", 10);
@@ -361,6 +364,29 @@ TEST_F(SoundManagerTest, EverythingWaitsOutAFullScreenAdAndGoesOnWhereItWas) {
 
     Seconds(1.2);
     EXPECT_EQ(EffectsPlaying(), std::vector<std::string>{"fx01"}) << "fx00 played out its last second";
+    EXPECT_TRUE(MusicPlaying());
+}
+
+// The game's own shortcuts and the stand-in interstitial use the manager, not the engine's audio.
+TEST_F(SoundManagerTest, ShortcutsShareTheQueueAndTheInterstitialPausesThroughTheManager) {
+    SoundManager& sound = Manager();
+    MainController::PlaySE_UI_btn();
+    MainController::PlaySE_UI_btn();
+    Frames(2);
+    EXPECT_EQ(Starts("se/serif_tap"), 1);
+    EXPECT_NE(ChannelOf("serif_tap"), -1);
+
+    sound.playBGM("bgm");
+    Frames(1);
+    AdFront* front = AdFront::Instance();
+    front->interstitial_fill = true;
+    front->interstitial_seconds = 1;
+    front->InterstitialShow();
+    Frames(1);
+    EXPECT_TRUE(sound.IsPause());
+    EXPECT_TRUE(Audio().ChannelIsPaused(SoundManager::BGM_CHANNEL));
+    Seconds(1.1);
+    EXPECT_FALSE(sound.IsPause());
     EXPECT_TRUE(MusicPlaying());
 }
 

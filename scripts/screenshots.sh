@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Retakes the README's pictures: plays the stage 1 walkthrough in a real window on a virtual display
+# (xvfb-run) and keeps its screenshot steps in docs/screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh --test
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target varnelo
+mkdir -p docs/screenshots
+xvfb-run -a -s "-screen 0 720x1280x24" \
+  build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage01.play --screenshots docs/screenshots
