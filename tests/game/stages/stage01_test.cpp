@@ -38,6 +38,21 @@ TEST_F(Stage01Test, TheFirstBackPressOnlyDismissesTheIntroAndUnlocksTheTopBar) {
     EXPECT_TRUE(engine().Scenes().GetSceneByName("Stage01"));
 }
 
+TEST_F(Stage01Test, TheHintButtonOpensTheStagesTextsOnceTheIntroIsOver) {
+    Tap("BtnHintMenuShow");
+    EXPECT_FALSE(Shown("Hint/Card")) << "the intro holds the top bar";
+    PastIntro();
+    Tap("BtnHintMenuShow");
+    Play("until text \"気になるもの\" 2");
+    Tap("BtnAnswer");
+    Play("until text \"407\" 2");
+    EXPECT_FALSE(Shown("Hint/View0"));
+    Tap("BtnHintMenuClose");
+    EXPECT_FALSE(Shown("Hint/Card"));
+    Tap("Rooms/Room0/Sc00_Dirt");
+    Play("until text \"床が汚れている\" 2");  // the room takes taps again
+}
+
 TEST_F(Stage01Test, TalkingFirstMeansTheBagGivesNoCheckRecord) {
     PastIntro();
     Tap("Rooms/Room0/Sc00_Chara");
