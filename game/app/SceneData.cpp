@@ -47,6 +47,10 @@ std::optional<SceneData> SceneData::Load(const std::string& relative, std::strin
     return data;
 }
 
+std::string SceneData::StageSceneName(int n) {
+    return "Stage" + std::to_string(n / 10) + std::to_string(n % 10);
+}
+
 bool SceneData::InBuild(const std::string& scene) {
     std::string error;
     auto list = Load(kBuildSceneList, error);

@@ -32,6 +32,8 @@ class SceneData {
     // Whether the build's list has the scene and enables it, so a player may be sent there. An
     // unreadable list answers true (with a log line): the scene loader then has the last word.
     static bool InBuild(const std::string& scene);
+    // "Stage01" ... "Stage08": the scene of stage n.
+    static std::string StageSceneName(int n);
 };
 
 // A scene field holding a scene list is written as the asset's path.

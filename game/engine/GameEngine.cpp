@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/app/SceneData.h"
 #include "game/engine/Activate.h"
 #include "game/engine/BtnManager.h"
 #include "game/engine/ClearManager.h"
@@ -283,7 +284,11 @@ Task GameEngine::ShowJoint() {
             co_await panel->ClearHide_A(-1);
     }
     if (btn) btn->system_limiter = false;
-    if (PanelView* joint = Joint()) joint->Show(true);
+    if (PanelView* joint = Joint()) {
+        joint->Show(true);
+        // After stage 8 "next" is the result; before it, a stage the build lacks is not offered.
+        joint->OfferNext(stage_num_ >= 8 || SceneData::InBuild(SceneData::StageSceneName(stage_num_ + 1)));
+    }
     if (!ads_limiter) {
         Ads()->BannerHide();
         Ads()->RectBannerShow();
@@ -361,7 +366,7 @@ Task GameEngine::SceneMove(std::string scene, Task fade) {
 
 void GameEngine::Next_Retry(const std::string& mode) {
     const int target = mode == "next" ? stage_num_ + 1 : mode == "retry" ? stage_num_ : 0;
-    LoadScene("Stage" + std::to_string(target / 10) + std::to_string(target % 10));
+    LoadScene(SceneData::StageSceneName(target));
 }
 
 Task GameEngine::FadeTask(float seconds) {

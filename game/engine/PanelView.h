@@ -15,6 +15,8 @@ class PanelView : public Component {
     // The stage number sprite becomes "stage_num_0" + the stage number's last digit.
     void Init();
     void Show(bool show);
+    // Whether the way to the next stage is offered; only the joint panel has one.
+    virtual void OfferNext(bool available) { (void)available; }
 };
 
 }  // namespace vn

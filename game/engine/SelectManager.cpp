@@ -19,10 +19,6 @@ Ref<GameObject> At(const std::vector<Ref<GameObject>>& list, int index) {
     return index >= 0 && index < int(list.size()) ? list[index] : Ref<GameObject>();
 }
 
-std::string StageScene(int n) {
-    return std::string("Stage") + (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 void DisableCollider(const Ref<GameObject>& object) {
     if (GameObject* o = object.Get())
         if (auto* collider = o->GetComponent<Collider2D>()) collider->SetEnabled(false);
@@ -51,7 +47,7 @@ void SelectManager::SelectInit() {
         if (!store->HasKey("ClearStage" + std::to_string(n))) continue;
         Activate(At(stage_clear, n - 1), true);
         // A stage the build does not carry yet stays shut rather than leading to a dead end.
-        if (n < kStages && SceneData::InBuild(StageScene(n + 1))) Activate(At(btn_select, n), true);
+        if (n < kStages && SceneData::InBuild(SceneData::StageSceneName(n + 1))) Activate(At(btn_select, n), true);
     }
 }
 

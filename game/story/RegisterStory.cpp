@@ -66,7 +66,10 @@ void RegisterPanels(ComponentRegistry& r) {
         .Inherits<PanelView>()
         .Field("close", &UI_Menu::close)
         .Field("title_label", &UI_Menu::title_label);
-    r.Register<UI_Joint>("UI_Joint").Inherits<PanelView>().Field("title_label", &UI_Joint::title_label);
+    r.Register<UI_Joint>("UI_Joint")
+        .Inherits<PanelView>()
+        .Field("title_label", &UI_Joint::title_label)
+        .Field("btn_next", &UI_Joint::btn_next);
     r.Register<UI_Map>("UI_Map")
         .Field("obj", &UI_Map::obj, FieldUse::Required)
         .Field("map_base", &UI_Map::map_base)

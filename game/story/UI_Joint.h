@@ -9,6 +9,9 @@ namespace vn {
 class UI_Joint : public PanelView {
   public:
     Ref<Label> title_label;
+    Ref<GameObject> btn_next;
+
+    void OfferNext(bool available) override;
 };
 
 }  // namespace vn

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/player/Player.h"
 #include "platform/store/SettingsStore.h"
+#include "tests/support/BuildList.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vn::test {
@@ -28,15 +28,12 @@ class FlowTest : public EngineFixture {
         content_ = FreshTempDir("flow_content");
         const fs::path packaged = VN_CONTENT_DIR;
         for (const auto& entry : fs::directory_iterator(packaged))
-            if (entry.path().filename() != "scenes" && entry.path().filename() != "config")
+            if (entry.path().filename() != "scenes")
                 fs::create_directory_symlink(entry.path(), content_ / entry.path().filename());
-        for (const char* folder : {"scenes", "config"}) {
-            fs::create_directories(content_ / folder);
-            for (const auto& entry : fs::directory_iterator(packaged / folder))
-                if (entry.path().filename() != "scenes.json")
-                    fs::create_symlink(entry.path(), content_ / folder / entry.path().filename());
-        }
-        SetBuildList();
+        fs::create_directories(content_ / "scenes");
+        for (const auto& entry : fs::directory_iterator(packaged / "scenes"))
+            fs::create_symlink(entry.path(), content_ / "scenes" / entry.path().filename());
+        WriteBuildList(content_);
         std::vector<std::string> marks = {"Opening"};
         for (int n = 1; n <= 8; ++n) marks.push_back("Stage0" + std::to_string(n));
         for (const std::string& name : marks) {
@@ -61,14 +58,6 @@ class FlowTest : public EngineFixture {
 
     SettingsStore& Store() { return *SettingsStore::Current(); }
 
-    // The build list of this content: the packaged one with every scene enabled (the stand-in stages
-    // count as built) except those left out.
-    void SetBuildList(const std::set<std::string>& left_out = {}) {
-        std::ifstream in(std::string(VN_CONTENT_DIR) + "/config/scenes.json");
-        nlohmann::json list = nlohmann::json::parse(in);
-        for (auto& info : list["sceneinfos"]) info["iseneble"] = left_out.count(info["name"]) == 0;
-        std::ofstream(content_ / "config" / "scenes.json") << list.dump(2);
-    }
 
     GameObject* Find(const std::string& name) { return engine().Scenes().FindObject(name); }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
@@ -93,6 +82,9 @@ class FlowTest : public EngineFixture {
         for (const std::string& line : lines_) n += line.find(part) != std::string::npos;
         return n;
     }
+
+    // The build list of the test's content without these scenes (their files stay).
+    void LeaveOutOfTheBuild(const std::set<std::string>& scenes) { WriteBuildList(content_, scenes); }
 
   private:
     std::filesystem::path content_;

@@ -24,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/PointerDispatcher.h"
 #include "platform/player/Player.h"
+#include "tests/support/BuildList.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vn::test {
@@ -55,6 +56,7 @@ inline void BuildContent(const fs::path& root) {
     WriteText(root / "hint" / "hint01.txt", "hint_03＝鞄を調べてみよう。＝#hint_08＝ベルを鳴らそう。＝#");
     WriteText(root / "hint" / "answer.txt", "answer_03＝鞄の鍵で0x0A改札を開ける。＝#");
     WriteText(root / "hint" / "hint02.txt", "//まだ書いていない#");
+    WriteBuildList(root);
 }
 
 }  // namespace stage

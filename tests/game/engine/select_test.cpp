@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlockCase{{8}, {1}, {8}}, UnlockCase{{2}, {1, 3}, {2}}));
 
 TEST_F(StageSelect, AClearedStageDoesNotOpenANextStageTheBuildLacks) {
-    SetBuildList({"Stage02"});
+    LeaveOutOfTheBuild({"Stage02"});
     Clear({1});
     ShowSelect();
     EXPECT_TRUE(Shown(Mark(1)));
