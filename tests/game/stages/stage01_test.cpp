@@ -98,7 +98,7 @@ TEST_F(Stage01Test, TwoScrapsMakeOnePaperItemAndBringTheirPiecesToTheBoard) {
     EXPECT_FALSE(game_->st01_get_paper[3]->ActiveSelf());
 }
 
-TEST_F(Stage01Test, TheBoxFromTheChairIsRecordedAndTheChairReopensUnderIt) {
+TEST_F(Stage01Test, TheBoxFromTheChairIsRecordedAndShutSilentlyByTheBackPress) {
     PastIntro();
     Play("tap BtnMoveLeft\nwait 1");
     Tap("Rooms/Room1/Sc01_Chair");
@@ -109,6 +109,17 @@ TEST_F(Stage01Test, TheBoxFromTheChairIsRecordedAndTheChairReopensUnderIt) {
     EXPECT_EQ(game_->up_screen->now_up, "item_box_01");
     EXPECT_EQ(game_->up_screen->prev_up, "Sc01_Chair");
     EXPECT_FALSE(Shown("Rooms/Room1/ChairBox"));
+
+    // Opened in its own close-up, the box is shut again by the back press, without a sound.
+    ReadToEnd();
+    Tap("St01_Box_Close");
+    EXPECT_TRUE(Shown("St01_Box_Open"));
+    EXPECT_EQ(Played("st01_box_open"), 1);
+    Back();
+    EXPECT_EQ(game_->up_screen->now_up, "Sc01_Chair");
+    EXPECT_FALSE(game_->st01_box_open[0]->ActiveSelf());
+    EXPECT_TRUE(game_->st01_box_open[1]->ActiveSelf());
+    EXPECT_EQ(Played("st01_box_open"), 1);
 }
 
 class Stage01KeypadTest : public Stage01Test {
@@ -137,6 +148,35 @@ TEST_F(Stage01KeypadTest, TheCanStaysShutUntilItsCodeIsEnteredAndThenOpens) {
     ReadToEnd();
     Tap("Upscreens/Sc01_Can/Sc01_Can_Close");
     EXPECT_TRUE(Shown("Upscreens/Sc01_Can/Sc01_Can_Open"));
+}
+
+TEST_F(Stage01KeypadTest, WhicheverScrapComesLastOpensTheBoardInsteadOfItsCloseUp) {
+    Tap("Upscreens/Sc01_Can/St01_Input_01");
+    Enter("407");
+    Play("until text \"鍵が開いた\" 5");
+    ReadToEnd();
+    Tap("Upscreens/Sc01_Can/Sc01_Can_Close");
+    Tap("St01_Broom");
+    ReadToEnd();
+    Back();
+    Tap("Rooms/Room1/Sc01_Chair");
+    Tap("St01_Paper_02");
+    ReadToEnd();
+    Back();
+    Back();
+    Play("tap BtnMoveRight\nwait 1");
+    Tap("Toolbar/Top/ItemBox00");  // the broom, then the scrap under the bench
+    Tap("Rooms/Room0/St01_Paper_03");
+    Play("until text \"紙切れを手に入れた\" 5");
+    EXPECT_EQ(game_->up_screen->now_up, "St01_GetPaper_03");
+    ReadToEnd();
+    Back();
+    Tap("Rooms/Room0/Sc00_Tile");
+    Tap("St01_Paper_01");
+    Play("until text \"三枚そろった\" 5");
+    EXPECT_EQ(game_->get_paper, 3);
+    EXPECT_EQ(game_->up_screen->now_up, "item_paper_01");
+    EXPECT_EQ(Holding(*game_->item, "item_paper_01"), 1);
 }
 
 TEST_F(Stage01KeypadTest, AWrongCodeIsRefusedAndTheCanStaysLocked) {
