@@ -325,16 +325,14 @@ void GameEngine::SelectContinue(const std::string& choice) {
     }
 }
 
-bool GameEngine::LoadScene(const std::string& name) {
+void GameEngine::LoadScene(const std::string& name) {
     Log::Info("SceneMove: loading " + name);
     SceneManager* scenes = SceneManager::Current();
-    if (!scenes) return false;
-    if (scenes->LoadScene(name)) return true;
+    if (!scenes || scenes->LoadScene(name) || name == "Select") return;
     // The scene cannot be built (the loader has said why). The move has already covered the screen
     // and held every button, so staying would leave the player stuck: the stage select is always there.
-    if (name == "Select") return false;
     Log::Warn("SceneMove: going to Select instead of " + name);
-    return scenes->LoadScene("Select");
+    scenes->LoadScene("Select");
 }
 
 Task GameEngine::SceneMove(std::string scene, Task fade) {

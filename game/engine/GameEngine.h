@@ -103,8 +103,8 @@ class GameEngine : public Component {
     static void Interstitiaclose();
     Task TextRun(std::string event_name, int line, std::string mode);
     void SetBlockers(bool screens, bool close_ups);
-    // False when neither the scene nor the stage select instead of it could be loaded.
-    bool LoadScene(const std::string& name);
+    // A scene that cannot be loaded sends the player to the stage select instead.
+    void LoadScene(const std::string& name);
 
     static inline int stage_num_ = -1;
     static inline int interstitial_token_ = 0;

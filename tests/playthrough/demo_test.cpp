@@ -85,5 +85,17 @@ TEST_F(Demo, ScreenshotShowsTheStationTheStarAndTheText) {
     EXPECT_GT(light, 100);
 }
 
+TEST_F(Demo, ScreenshotStepsArePassedOverWhenTheRunTakesNone) {
+    PlayerOptions options;
+    options.screenshot_dir = data_dir().string();
+    options.screenshots = false;  // a walkthrough run in CI
+    Player quiet(engine(), options);
+    std::string error;
+    auto script = ParseScript("start Demo\nwait 0.1\nscreenshot passed_over.png\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_TRUE(quiet.Run(*script).ok);
+    EXPECT_FALSE(std::filesystem::exists(data_dir() / "passed_over.png"));
+}
+
 }  // namespace
 }  // namespace vn::test
