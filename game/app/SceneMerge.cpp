@@ -25,7 +25,7 @@ void SceneMerge::Awake() {
     // Made through Instance() with no scene around it: the build's own list.
     if (scenedata.asset.empty() && scenedata.sceneinfos.empty()) {
         std::string error;
-        if (auto data = SceneData::Load(kBuildSceneList, error))
+        if (auto data = SceneData::Load(SceneData::kBuildSceneList, error))
             scenedata = std::move(*data);
         else
             Log::Warn("SceneMerge: " + error);

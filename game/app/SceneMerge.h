@@ -14,8 +14,6 @@ namespace vn {
 // next stage's scene name from the active scene.
 class SceneMerge : public Singleton<SceneMerge> {
   public:
-    static constexpr const char* kBuildSceneList = SceneData::kBuildSceneList;
-
     SceneData scenedata;
     std::vector<std::string> loadscenes;
     std::map<std::string, Scene*> scenes;
