@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -81,16 +82,9 @@ void BuildConfig::Reload() {
 bool BuildConfig::ApplySet(std::string_view set) {
     const auto equals = set.find('=');
     if (equals == std::string_view::npos || equals == 0) return false;
-    const std::string key(set.substr(0, equals));
-    const std::string_view text = set.substr(equals + 1);
-    if (auto integer = ParseInteger(text))
-        values_[key] = *integer;
-    else if (auto number = ParseNumber(text))
-        values_[key] = *number;
-    else if (text == "true" || text == "false")
-        values_[key] = text == "true";
-    else
-        values_[key] = std::string(text);
+    // Kept as written: the typed getters read numbers and true/false out of text, and a string
+    // setting made of digits (a key, an identifier) must not turn into a number on the way.
+    values_[std::string(set.substr(0, equals))] = std::string(set.substr(equals + 1));
     return true;
 }
 
@@ -159,7 +153,10 @@ int BuildConfig::Int(std::string_view key, int fallback) const {
     return Read<int>(key, fallback, "a whole number", [](const nlohmann::json& v) -> std::optional<int> {
         if (v.is_number_integer()) return v.get<int>();
         if (v.is_string())
-            if (auto parsed = ParseInteger(v.get<std::string>())) return int(*parsed);
+            if (auto parsed = ParseInteger(v.get<std::string>());
+                parsed && *parsed >= std::numeric_limits<int>::min() &&
+                *parsed <= std::numeric_limits<int>::max())
+                return int(*parsed);
         return std::nullopt;
     });
 }

@@ -37,7 +37,7 @@ class BuildConfig {
     double Number(std::string_view key, double fallback) const;
     bool Bool(std::string_view key, bool fallback) const;
 
-    // One "KEY=VALUE"; numbers and true/false keep their kind. False for text without a '='.
+    // One "KEY=VALUE", the value kept as the text written. False for text without a '='.
     bool ApplySet(std::string_view set);
     void Set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
 

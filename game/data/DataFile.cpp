@@ -98,10 +98,9 @@ void DataFile::Create() {
         Log::Warn("DataFile: no data folder (no engine running)");
         return;
     }
+    // Only the separator after the last entry goes: blanks and commas there belong to its value.
     std::string text;
-    for (const auto& [key, value] : mapinfo) text += key + "=" + value + "&";
-    while (!text.empty() && std::string_view("& \n,").find(text.back()) != std::string_view::npos)
-        text.pop_back();
+    for (const auto& [key, value] : mapinfo) text += (text.empty() ? "" : "&") + key + "=" + value;
     std::string error;
     if (!WriteFileAtomically(path, text, &error))
         Log::Warn("DataFile: cannot write " + path.string() + ": " + error);

@@ -23,7 +23,7 @@ class DataFile {
     static void DataLoad();
     // The same parsing over the built-in "StageData" asset of the "myresources" bundle.
     static void StandaloneDataLoad();
-    // Writes every entry, sorted by key, replacing the file in one step.
+    // Writes every entry, sorted by key and joined by "&", replacing the file in one step.
     static void Create();
     static void CommandInfo();
     static std::string GetData(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "game/app/MainController.h"
@@ -24,6 +25,18 @@ std::optional<T> Parse(const std::string& text) {
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// Pacing limits are seconds or counts: a negative (or absurdly long) one would switch the pacing off
+// or stall it, so such a value is not taken and the fallback stands.
+constexpr float kLongestLimitSeconds = 24 * 60 * 60;
+
+template <class T>
+bool InRange(const char* key, T value, T low, T high) {
+    if (value >= low && value <= high) return true;
+    Log::Warn(std::string("install ping: ") + key + " " + std::to_string(value) +
+              " is out of range; the fallback is kept");
+    return false;
 }
 
 }  // namespace
@@ -89,16 +102,24 @@ bool AppInit::Apply(const InitData& data) {
     }
     const auto pause = Parse<float>(data.pause_limit_secound);
     if (!pause) return false;
-    store->SetFloat("PAUSE_LIMIT_SECOUND", *pause);
+    store->SetFloat("PAUSE_LIMIT_SECOUND", InRange("pause_limit_secound", *pause, 0.f, kLongestLimitSeconds)
+                                               ? *pause
+                                               : MainController::PAUSELIMITSECOUND);
     const auto menu_seconds = Parse<float>(data.menu_limit_secound);
     if (!menu_seconds) return false;
-    store->SetFloat("MENU_LIMIT_SECOUND", *menu_seconds);
+    store->SetFloat("MENU_LIMIT_SECOUND",
+                    InRange("menu_limit_secound", *menu_seconds, 0.f, kLongestLimitSeconds)
+                        ? *menu_seconds
+                        : MainController::MENULIMITSECOUND);
     const auto menu_count = Parse<std::int32_t>(data.menu_limit_count);
     if (!menu_count) return false;
-    store->SetInt("MENU_LIMIT_COUNT", *menu_count);
+    store->SetInt("MENU_LIMIT_COUNT", InRange("menu_limit_count", *menu_count, 0, INT32_MAX)
+                                          ? *menu_count
+                                          : MainController::MENULIMITCOUNT);
     const auto ads_kidou = Parse<std::int32_t>(data.ads_kidou);
     if (!ads_kidou) return false;
-    store->SetInt("ADS_KIDOU", *ads_kidou);
+    // No fallback of its own: an unusable count is simply not stored.
+    if (InRange("ads_kidou", *ads_kidou, 0, INT32_MAX)) store->SetInt("ADS_KIDOU", *ads_kidou);
     store->SetInt("INSTALL", 9);
     // Kept at once: a crash before the next save would count this install again.
     store->Save();

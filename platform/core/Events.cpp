@@ -40,7 +40,9 @@ std::optional<std::string> ReadEventList(EventList& list, const json& value, con
         if (!b.is_object() || !b.contains("target") || !b.contains("method") || !b["method"].is_string())
             return at + ": expected {\"target\", \"method\"}";
         std::string error;
-        const std::string type = b.value("component", std::string());
+        auto component = b.find("component");
+        if (component != b.end() && !component->is_string()) return at + "/component: expected a type name";
+        const std::string type = component == b.end() ? std::string() : component->get<std::string>();
         Component* target = resolver.ResolveTarget(b["target"], type, error);
         if (!target) return at + "/target: " + error;
         const std::string method = b["method"].get<std::string>();

@@ -29,6 +29,26 @@ std::optional<json> ReadJsonFile(const std::string& path, std::string& error) {
     return doc;
 }
 
+// Scenes nest a few levels; far past that a file is broken, and building it would recurse as deep.
+constexpr int kMaxJsonDepth = 128;
+
+// Walked without recursion, so even a file nested thousands deep is measured safely.
+bool NestedDeeperThan(const json& document, int limit) {
+    std::vector<std::pair<const json*, int>> pending = {{&document, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const json& child : *value) pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+std::string TooDeep(const std::string& label) {
+    return label + ": /: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+}
+
 // One document being built: its roots (the scope paths resolve against) and the fields still to fill.
 struct Document {
     std::string label;
@@ -156,7 +176,7 @@ class Builder {
             object = BuildPrefabInstance(doc, entry, pointer);
             if (!object) return nullptr;
         } else {
-            object = std::make_unique<GameObject>(entry.value("name", std::string("GameObject")));
+            object = std::make_unique<GameObject>("GameObject");  // a "name" is applied with the basics
         }
         if (!ApplyObjectBasics(doc, *object, entry, pointer)) return nullptr;
 
@@ -217,6 +237,10 @@ class Builder {
         }
         if (!file->is_object() || !file->contains("root")) {
             error = "prefabs/" + name + ".json: /: expected {\"root\": {...}}";
+            return nullptr;
+        }
+        if (NestedDeeperThan(*file, kMaxJsonDepth)) {
+            error = TooDeep("prefabs/" + name + ".json");
             return nullptr;
         }
         prefab_stack_.insert(name);
@@ -310,7 +334,10 @@ class Builder {
             const json& o = (*it)[i];
             const std::string p = pointer + "/overrides/" + std::to_string(i);
             if (!o.is_object()) return Fail(doc, p, "expected an object");
-            const std::string path = o.value("path", std::string("."));
+            auto path_entry = o.find("path");
+            if (path_entry != o.end() && !path_entry->is_string())
+                return Fail(doc, p + "/path", "expected a path in the prefab");
+            const std::string path = path_entry == o.end() ? "." : path_entry->get<std::string>();
             GameObject* target = path == "." || path.empty() ? root.get() : root->Find(path);
             if (!target) return Fail(doc, p + "/path", "no object \"" + path + "\" in the prefab");
             json basics = o;
@@ -336,8 +363,10 @@ class Builder {
                         if (!AddComponentEntry(doc, *target, ce, cp)) return nullptr;
                         continue;
                     }
-                    if (auto en = ce.find("enabled"); en != ce.end() && en->is_boolean())
-                        existing->SetEnabled(*en);
+                    if (auto en = ce.find("enabled"); en != ce.end()) {
+                        if (!en->is_boolean()) return Fail(doc, cp + "/enabled", "expected true or false");
+                        existing->SetEnabled(en->get<bool>());
+                    }
                     if (auto f = ce.find("fields"); f != ce.end())
                         doc.pending.push_back({existing, &*f, cp + "/fields"});
                 }
@@ -433,6 +462,10 @@ BuildResult SceneLoader::BuildFromJson(const std::string& label, const json& doc
     doc.label = label;
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         result.error = label + ": /: expected {\"objects\": [...]}";
+        return result;
+    }
+    if (NestedDeeperThan(document, kMaxJsonDepth)) {
+        result.error = TooDeep(label);
         return result;
     }
     const json& objects = document["objects"];

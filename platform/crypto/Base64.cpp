@@ -16,7 +16,27 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
+namespace {
+
+// OpenSSL's decoder passes over blanks, line breaks and "-" and stops at a second "=" group, so the
+// text is checked here first: whole groups of four from the alphabet, "=" only at the very end.
+bool IsStrictBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return false;
+    std::size_t data_end = text.size();
+    while (data_end > 0 && text.size() - data_end < 2 && text[data_end - 1] == '=') --data_end;
+    for (std::size_t i = 0; i < data_end; ++i) {
+        const char c = text[i];
+        const bool in_alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                 c == '+' || c == '/';
+        if (!in_alphabet) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
+    if (!IsStrictBase64(text)) return std::nullopt;
     // The streaming decoder, unlike EVP_DecodeBlock, reports the real length behind "=" padding and
     // refuses padding in the middle or a truncated last group.
     std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> ctx(EVP_ENCODE_CTX_new(),

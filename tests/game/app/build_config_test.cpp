@@ -57,6 +57,18 @@ TEST_F(BuildConfigTest, ValuesReadAsTheKindAskedFor) {
     EXPECT_FALSE(config.ApplySet("=value"));
 }
 
+// A 32-digit key given on the command line came back as "1.2345678901234568e+31".
+TEST_F(BuildConfigTest, ACommandLineValueMadeOfDigitsReadsAsTheTextWritten) {
+    Write(content_ / "config/build.json", R"({"CRYPT_KEY": "built-in key"})");
+    const std::string key = "01234567890123456789012345678901";
+    const BuildConfig config =
+        BuildConfig::Load(content_, data_, {"CRYPT_KEY=" + key, "ID=007", "BIG=99999999999"});
+    EXPECT_EQ(config.String("CRYPT_KEY"), key);
+    EXPECT_EQ(config.String("ID"), "007");
+    EXPECT_EQ(config.Int("ID", 0), 7);
+    EXPECT_EQ(config.Int("BIG", -1), -1);  // past an int: the fallback, not a wrapped number
+}
+
 TEST_F(BuildConfigTest, MissingOrMistypedValuesFallBackWithOneLogLinePerKey) {
     Write(content_ / "config/build.json", R"({"S": "text", "Nested": {"a": 1}})");
     const BuildConfig config = BuildConfig::Load(content_, data_, {});

@@ -55,10 +55,19 @@ TEST_F(DataFileTest, CreateWritesEntriesInKeyOrder) {
     DataFile::Create();
     EXPECT_EQ(FileText(), "a=1&b=2");
     EXPECT_EQ(DataFile::FilePath(), data_dir() / "StageData" / "StageData.txt");
+}
 
-    DataFile::SetData("c", "x, \n");  // the tail of the last entry is trimmed with the separators
-    DataFile::Create();
-    EXPECT_EQ(FileText(), "a=1&b=2&c=x");
+// The last value lost a trailing "," or blank when the final separator was trimmed.
+TEST_F(DataFileTest, CreateKeepsTheLastValuesTrailingCommaAndBlank) {
+    for (const std::string value : {"x,", "x ", "1, 2, ", ","}) {
+        DataFile::mapinfo.clear();
+        DataFile::SetData("a", "1");
+        DataFile::SetData("z", value);
+        DataFile::Create();
+        EXPECT_EQ(FileText(), "a=1&z=" + value);
+        DataFile::DataLoad();
+        EXPECT_EQ(DataFile::GetData("z"), value);
+    }
 }
 
 TEST_F(DataFileTest, DataLoadReadsEveryLinesEntries) {

@@ -127,6 +127,28 @@ TEST_F(AppInitTest, ALaterBadValueKeepsTheEarlierOnesStored) {
     EXPECT_FALSE(Store().HasKey("INSTALL"));
 }
 
+// Negative limits were stored as they came and switched the ad pacing off.
+TEST_F(AppInitTest, AnOutOfRangeLimitKeepsItsFallbackWithOneLine) {
+    InitAnswer answer;
+    answer.pause_limit_secound = "-5";
+    answer.menu_limit_secound = "1e9";
+    answer.menu_limit_count = "-1";
+    answer.ads_kidou = "-2";
+    api.SetInitAnswer(answer);
+    test::LogCapture log;
+    AppInit* init = AddAppInit();
+    ASSERT_TRUE(StepUntil([&] { return init->isComplete; }));
+    EXPECT_FLOAT_EQ(Store().GetFloat("PAUSE_LIMIT_SECOUND"), MainController::PAUSELIMITSECOUND);
+    EXPECT_FLOAT_EQ(Store().GetFloat("MENU_LIMIT_SECOUND"), MainController::MENULIMITSECOUND);
+    EXPECT_EQ(Store().GetInt("MENU_LIMIT_COUNT"), MainController::MENULIMITCOUNT);
+    EXPECT_FALSE(Store().HasKey("ADS_KIDOU"));
+    EXPECT_EQ(Store().GetInt("INSTALL"), 9) << "the answer itself was usable";
+    for (const char* key : {"pause_limit_secound", "menu_limit_secound", "menu_limit_count", "ads_kidou"})
+        EXPECT_EQ(log.Count(Log::Level::Warn, std::string(key) + " "), 1) << key;
+    EXPECT_EQ(log.Count("データが不正"), 0);
+    EXPECT_EQ(Pings().size(), 1u);
+}
+
 // Every way the server can fail: one line, the fallback values kept, and the ping repeated 10 s later.
 TEST_F(AppInitTest, AFailingServerIsRetriedEveryTenSecondsAndChangesNothing) {
     struct Case {

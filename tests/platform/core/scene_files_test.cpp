@@ -57,6 +57,8 @@ class BrokenSceneFiles : public ::testing::TestWithParam<BadScene> {};
 
 TEST_P(BrokenSceneFiles, FailToLoadNamingFileAndJsonPath) {
     World w;
+    w.content.Write("prefabs/Lamp.json", R"({"root": {"name": "Lamp", "children": [
+        {"name": "Bulb", "components": [{"type": "Probe"}]}]}})");
     w.content.Write("scenes/Broken.json", std::string(R"({"objects": )") + GetParam().objects + "}");
     const BuildResult result = w.loader.BuildScene("Broken");
     EXPECT_FALSE(result.ok);
@@ -102,7 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown object key", R"([{"name": "A", "positon": [1, 2]}])",
                  "/objects/0/positon: unknown key"},
         BadScene{"missing prefab", R"([{"prefab": "Nowhere"}])",
-                 "/objects/0/prefab: prefabs/Nowhere.json: cannot open"}),
+                 "/objects/0/prefab: prefabs/Nowhere.json: cannot open"},
+        // Each of these threw from the JSON library and ended the process.
+        BadScene{"name of the wrong type", R"([{"name": []}])", "/objects/0/name: expected a string"},
+        BadScene{"override path of the wrong type", R"([{"prefab": "Lamp", "overrides": [{"path": 3}]}])",
+                 "/objects/0/overrides/0/path: expected a path"},
+        BadScene{
+            "override enabled of the wrong type",
+            R"([{"prefab": "Lamp", "overrides": [{"path": "Bulb", "components": [{"type": "Probe", "enabled": 1}]}]}])",
+            "/objects/0/overrides/0/components/0/enabled: expected true or false"},
+        BadScene{
+            "event component of the wrong type",
+            R"([{"name": "A", "components": [{"type": "Probe", "fields": {"on_fire": [{"target": "A", "component": 7, "method": "Ping"}]}}]}])",
+            "fields/on_fire: /0/component: expected a type name"}),
     [](const auto& test_case) {
         std::string name = test_case.param.what;
         for (char& c : name)
@@ -117,6 +131,32 @@ TEST(SceneFiles, NotJsonOrMissingFileFailsWithOneLine) {
               std::string::npos);
     EXPECT_NE(w.loader.BuildScene("Absent").error.find("cannot open"), std::string::npos);
     EXPECT_FALSE(w.loader.BuildScene("../etc/passwd").ok);
+}
+
+// A scene 20 000 objects deep overflowed the stack while it was built.
+TEST(SceneFiles, NestingPastASaneDepthIsRefusedWithoutRecursingThroughIt) {
+    World w;
+    std::string deep = R"({"name": "Leaf"})";
+    std::string open, close;
+    for (int i = 0; i < 20000; ++i) {
+        open += R"({"name": "N", "children": [)";
+        close += "]}";
+    }
+    w.content.Write("scenes/Deep.json", R"({"objects": [)" + open + deep + close + "]}");
+    const BuildResult result = w.loader.BuildScene("Deep");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("scenes/Deep.json: /: nested deeper than"), std::string::npos)
+        << result.error;
+
+    w.content.Write("prefabs/Deep.json", R"({"root": )" + open + deep + close + "}");
+    std::string error;
+    EXPECT_EQ(w.loader.BuildPrefab("Deep", error), nullptr);
+    EXPECT_NE(error.find("prefabs/Deep.json: /: nested deeper than"), std::string::npos) << error;
+
+    std::string shallow = deep;
+    for (int i = 0; i < 40; ++i) shallow = R"({"name": "N", "children": [)" + shallow + "]}";
+    w.content.Write("scenes/Shallow.json", R"({"objects": [)" + shallow + "]}");
+    EXPECT_TRUE(w.loader.BuildScene("Shallow").ok) << "forty levels of objects is a scene, not an attack";
 }
 
 TEST(Prefabs, InstancesTakeOverridesAndReferToSceneObjects) {

@@ -42,5 +42,13 @@ TEST(Base64, RefusesTextThatIsNotBase64) {
         EXPECT_FALSE(Base64Decode(bad)) << bad;
 }
 
+// OpenSSL's decoder alone took these, skipping the stray characters or stopping before the junk.
+TEST(Base64, RefusesStrayCharactersAndTrailingJunk) {
+    for (const char* bad : {" Zm9v", "Zm9v ", "Zm 9", "Zm9\n", "Zm9v\n", "Zm\r\n9v", "Zm9-", "-Zm9v",
+                            "Zm9vYg==Zg==", "Zm9vYg==junk", "Zg==\t"})
+        EXPECT_FALSE(Base64Decode(bad)) << bad;
+    EXPECT_FALSE(Base64Decode(std::string_view("Zm9v\0AAA", 8)));
+}
+
 }  // namespace
 }  // namespace vn
