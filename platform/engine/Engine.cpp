@@ -111,7 +111,7 @@ bool Engine::Init() {
         renderer_ = CreateOffscreenRenderer(true);
     }
     ui_->SetArtRoot(options_.content_dir + "/art");
-    ui_->InstallPickOrder();
+    ui_->InstallPicking();
     audio_ = options_.audio ? CreateAudio(options_.content_dir + "/sound")
                             : CreateSilentAudio(options_.content_dir + "/sound");
     AudioBackend::SetCurrent(audio_.get());

@@ -47,6 +47,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
     for (Collider2D* c : physics->Colliders2D()) {
         if (!c->IsLive() || !c->OverlapPoint(world)) continue;
         const GameObject& owner = *c->Owner();
+        if (physics->pick_shown && !physics->pick_shown(owner, world)) continue;
         hits.push_back({c, physics->pick_order ? physics->pick_order(owner) : 0, owner.transform.Position().z,
                         HierarchyPath(owner)});
     }
@@ -67,6 +68,14 @@ void Physics2D::SetPickOrder(PickOrder order) {
         physics->pick_order = std::move(order);
     } else {
         Log::Warn("physics: pick order set with no PhysicsWorld; ignored");
+    }
+}
+
+void Physics2D::SetPickShown(PickShown shown) {
+    if (PhysicsWorld* physics = PhysicsWorld::Current()) {
+        physics->pick_shown = std::move(shown);
+    } else {
+        Log::Warn("physics: pick clip set with no PhysicsWorld; ignored");
     }
 }
 

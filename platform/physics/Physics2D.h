@@ -18,6 +18,9 @@ class Physics2D {
     // Higher keys are on top; ties fall back to the default order (smaller z on top, then later in
     // the hierarchy, then later enabled). An empty function restores the default.
     static void SetPickOrder(PickOrder order);
+    // Points of a collider where this says its object does not show are passed over, so a collider
+    // scrolled out of a clipped window takes no tap there. An empty function lets every point count.
+    static void SetPickShown(PickShown shown);
 };
 
 }  // namespace vn

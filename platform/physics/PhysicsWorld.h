@@ -17,6 +17,8 @@ class GameObject;
 
 // Higher is drawn on top; used to order 2D point hits.
 using PickOrder = std::function<std::int64_t(const GameObject&)>;
+// Whether the object shows at a world point; a collider where its object is clipped away takes no tap.
+using PickShown = std::function<bool(const GameObject&, Vec2 world)>;
 
 // The colliders and bodies of one engine. They join when enabled in an active object and leave when
 // disabled or destroyed, so queries and steps never walk the scene. Colliders enabled while no world
@@ -37,6 +39,7 @@ class PhysicsWorld {
     Vec2 gravity_2d{0, -981};
     Vec3 gravity_3d{0, -981, 0};
     PickOrder pick_order;  // empty: nearer (smaller z) on top, then later in the hierarchy
+    PickShown pick_shown;  // empty: every point of a live collider shows
 
     // Moves the bodies by one step of `dt` seconds, then updates contacts.
     void Step(float dt);

@@ -15,7 +15,10 @@ namespace vn {
 
 UiRenderer::~UiRenderer() {
     // The world keeps calling the installed order: take it back, but only from the world it went to.
-    if (picking_world_ && PhysicsWorld::Current() == picking_world_) picking_world_->pick_order = {};
+    if (picking_world_ && PhysicsWorld::Current() == picking_world_) {
+        picking_world_->pick_order = {};
+        picking_world_->pick_shown = {};
+    }
 }
 
 void UiRenderer::Collect(const GameObject& object, Context context) {
@@ -97,7 +100,7 @@ std::int64_t UiRenderer::PickRank(const GameObject& object) const {
     return -1;
 }
 
-void UiRenderer::InstallPickOrder() {
+void UiRenderer::InstallPicking() {
     picking_world_ = PhysicsWorld::Current();
     Physics2D::SetPickOrder([this](const GameObject& object) {
         // Taps are routed before this frame's Render, after last frame's loads and destroys: bring the
@@ -107,6 +110,11 @@ void UiRenderer::InstallPickOrder() {
             pick_frame_ = Time::FrameCount();
         }
         return PickRank(object);
+    });
+    Physics2D::SetPickShown([](const GameObject& object, Vec2 world) {
+        const Panel* panel = Panel::Enclosing(&object);
+        const std::optional<RectF> clip = panel ? panel->WorldClip() : std::nullopt;
+        return !clip || clip->Contains(world);
     });
 }
 

@@ -16,7 +16,8 @@ class SceneManager;
 class Widget;
 
 // Draws every active widget of the loaded scenes, ordered by (panel depth, widget depth, hierarchy
-// order), and can hand the same order to 2D picking so what is drawn on top takes the tap.
+// order), and can hand the same order and the panels' clips to 2D picking, so what is drawn on top
+// takes the tap and nothing clipped away takes one.
 // The order is kept between frames and sorted again only when the widgets or their depths change.
 class UiRenderer {
   public:
@@ -38,8 +39,9 @@ class UiRenderer {
     // Higher is on top: the rank of the topmost widget on the object or, failing that, its nearest
     // ancestor with one; -1 below every widget.
     std::int64_t PickRank(const GameObject& object) const;
-    // Physics2D picks by PickRank from now on, refreshed once per frame from SceneManager::Current().
-    void InstallPickOrder();
+    // Physics2D picks by PickRank from now on, refreshed once per frame from SceneManager::Current(),
+    // and passes over points outside the clips of the panels an object is in.
+    void InstallPicking();
     // How many times the order was sorted (it is kept while nothing changes).
     std::size_t SortCount() const { return sort_count_; }
 

@@ -4,6 +4,7 @@
 
 #include "game/stages/Manager01.h"
 #include "game/stages/gestures/DragMoveObject.h"
+#include "game/story/UI_BackLog.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Sprite.h"
 #include "tests/game/stages/StoryStageTest.h"
@@ -313,6 +314,23 @@ TEST_F(Stage01Test, SceneryAnswersWithItsText) {
             Play("wait 2");
         }
     }
+}
+
+// The log text is taller than its window once a few talks are in; scrolled to its end, its hidden top
+// reached over the cross.
+TEST_F(Stage01Test, AScrolledBackLogStillClosesByItsCross) {
+    ReadToEnd();
+    Tap("BtnBackLogShow");
+    ASSERT_TRUE(Shown("BackLog"));
+    auto* log = engine().Scenes().FindObject("BackLog")->GetComponent<UI_BackLog>();
+    Label* text = log->label_log.Get();
+    for (int i = 0; i < 12; ++i) log->LogEntry("はさみ:", "最終列車まで、まだ少し時間がある。");
+    Play("wait 0.1");
+    ASSERT_GT(text->size.y, 2 * log->view->ViewRect()->h);
+    log->view->ScrollTo(1);
+    Play("wait 0.1");
+    Tap("BtnBackLogClose");
+    EXPECT_FALSE(Shown("BackLog"));
 }
 
 }  // namespace

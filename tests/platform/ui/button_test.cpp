@@ -99,7 +99,7 @@ TEST_F(ButtonTest, AutoColliderCoversTheWidgetRectAroundItsPivot) {
 
 TEST_F(ButtonTest, WhatIsDrawnOnTopTakesTheTap) {
     UiRenderer ui;
-    ui.InstallPickOrder();
+    ui.InstallPicking();
     GameObject* dialog = Make("Dialog");
     dialog->AddComponent<Panel>()->depth = 10;
     MakeButton("BtnFront", {200, 200, 0}, 0, dialog);  // first in the hierarchy, but in the higher panel

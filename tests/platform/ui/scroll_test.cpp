@@ -2,10 +2,12 @@
 
 #include "UiFixture.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DragScrollView.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace vn::test {
 namespace {
@@ -102,6 +104,29 @@ TEST_F(Scroll, ARowThatTakesThePressPassesItsDragOn) {
     Frame();
     Drag({360, 640}, {360, 740});
     EXPECT_FLOAT_EQ(ContentTop(), 890);
+}
+
+// The list is drawn over the page, as a dialog's list is over its own buttons: rows scrolled out of
+// the window must not catch the taps meant for what shows there.
+TEST_F(Scroll, RowsClippedOutOfTheWindowTakeNoTap) {
+    UiRenderer ui;
+    ui.InstallPicking();
+    view->Owner()->GetComponent<Panel>()->depth = 10;
+    std::vector<std::string> clicks;
+    auto button = [&](GameObject* o) {
+        o->AddComponent<Button>()->on_click.AddListener([&clicks, o] { clicks.push_back(o->Name()); });
+    };
+    Rows(10);
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) button(content->Child(i));
+    for (float y : {840.f, 440.f}) {
+        GameObject* page = Make("Page" + std::to_string(int(y)), {360, y, 0});
+        page->AddComponent<Sprite>()->size = {200, 100};
+        button(page);
+    }
+    view->ScrollTo(2.f / 7);  // rows 2 to 4 show: rows 0 and 1 are above the window, row 5 below it
+    Frame();
+    for (Vec2 at : {Vec2{360, 840}, Vec2{360, 740}, Vec2{360, 540}, Vec2{360, 440}}) Tap(at, at);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Page840", "Row2", "Row4", "Page440"}));
 }
 
 TEST_F(UiTest, ScrollViewWithoutAClipSaysSoAndStaysPut) {
