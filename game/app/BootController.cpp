@@ -1,5 +1,8 @@
 #include "game/app/BootController.h"
 
+#include <algorithm>
+
+#include "game/app/BuildConfig.h"
 #include "game/data/ObjectDataSource.h"
 #include "game/data/ProgressDataSource.h"
 #include "game/data/SaveDataSource.h"
@@ -94,7 +97,19 @@ void BootController::DbSetup() {
     if (CreateTableSetting() != "NO") return;
     remote_ = MainController::isSetupLoadType() == SetupLoadType::Remote;
     if (!BeginSeed()) return Abandon("テーブルを作成できません");
+    if (remote_) deadline_ = StartTask(SeedDeadline(), "BootController.SeedDeadline");
     StartTask(AssetBundleLoadedCheck(), "AssetBundleLoadedCheck");
+}
+
+Task BootController::SeedDeadline() {
+    // Each sheet has its own time-out and retries; a server that hangs on every one of them would
+    // keep a first-time player on the boot screen for half a minute, so the whole wait is bounded.
+    const double seconds = std::max(0.0, BuildConfig::Current().Number("SHEET_SEED_WAIT_SECONDS", 10));
+    co_await WaitRealtime(seconds);
+    if (!seeding_ || !remote_) co_return;
+    const std::string why = "シートの取得が " + std::to_string(int(seconds)) + " 秒で終わりませんでした";
+    Log::Warn(why);
+    SeedFromBuiltIn(why);
 }
 
 Task BootController::AssetBundleLoadedCheck() {
@@ -168,6 +183,7 @@ void BootController::SyokaiSave() {
     if (!db.Execute("PRAGMA user_version = 1").ok || !db.Execute("COMMIT").ok)
         return Abandon("データベースに書き込めません");
     seeding_ = false;
+    deadline_.Stop();
     DropSubscriptions();
     StoreSeeded();
     isSyokaiSaveFinish = true;
@@ -212,6 +228,8 @@ void BootController::RollBack() {
 
 void BootController::SeedFromBuiltIn(const std::string& why) {
     Log::Info("内蔵シートから初期化し直します: " + why);
+    deadline_.Stop();
+    download_.Stop();  // an answer arriving later has nobody left to insert it
     DropSubscriptions();
     RollBack();
     remote_ = false;
@@ -223,6 +241,8 @@ void BootController::SeedFromBuiltIn(const std::string& why) {
 void BootController::Abandon(const std::string& why) {
     // CREATETABLE stays "NO", so the next start seeds again; this one goes on without the tables.
     Log::Error("初回起動のデータベース作成を中止します: " + why);
+    deadline_.Stop();
+    download_.Stop();
     DropSubscriptions();
     RollBack();
     isSyokaikidouString.clear();
@@ -243,7 +263,7 @@ void BootController::Next(const std::string& sheet, const std::string& table,
     if (!loader) return Abandon("httpcsvloader がありません");
     if (remote_) {
         SubscribeText(loader->CompleteHandler, text_token_, loaded);
-        loader->CSVLoadStart();
+        download_ = loader->CSVLoadStart();
         return;
     }
     std::optional<std::string> text;

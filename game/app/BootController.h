@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/task/Task.h"
+#include "platform/task/TaskHandle.h"
 
 namespace vn {
 
@@ -21,7 +22,8 @@ namespace vn {
 // seeded (user_version 1) and only after the commit is "CREATETABLE" stored. A start that finds
 // "CREATETABLE" missing but the database marked seeded (the app died between the commit and the
 // settings write) only stores the key. A download that still fails after its retries, or answers
-// something that is not the sheet, rolls the seed back and seeds again from the built-in sheets.
+// something that is not the sheet, rolls the seed back and seeds again from the built-in sheets; so
+// does a remote seed still unfinished after SHEET_SEED_WAIT_SECONDS.
 class BootController : public Component {
   public:
     Ref<QueryManager> querymanager;
@@ -53,6 +55,9 @@ class BootController : public Component {
     void CSVLoad(const std::string& sheet);
     void GameStart();
     Task AssetBundleLoadedCheck();
+    // Seeds from the built-in sheets when the downloads have not finished within
+    // SHEET_SEED_WAIT_SECONDS (10) of real time.
+    Task SeedDeadline();
 
     // Where this seed's sheets come from; a failed download switches it to Local.
     bool IsRemote() const { return remote_; }
@@ -74,6 +79,8 @@ class BootController : public Component {
     bool remote_ = true;
     bool seeding_ = false;
     bool game_started_ = false;
+    TaskHandle deadline_;
+    TaskHandle download_;
     int text_token_ = 0;
     int insert_token_ = 0;
     int failed_token_ = 0;

@@ -1,8 +1,11 @@
 #include "game/data/QueryManager.h"
 
+#include <optional>
+
 #include "game/data/ProgressDataSource.h"
 #include "game/data/SaveDataSource.h"
 #include "platform/core/Log.h"
+#include "platform/db/Transaction.h"
 
 namespace vn {
 
@@ -36,20 +39,27 @@ Database* QueryManager::Db() {
 void QueryManager::UpdObjectData(const std::string& name, const std::string& state) {
     Database* db = Db();
     if (!db) return;
+    // The object's state and its step land together or not at all: a kill between the two
+    // statements left a state whose step was never marked. Inside a caller's transaction (the
+    // stage-start replay) the statements simply join it.
+    std::optional<Transaction> own;
+    if (!db->InTransaction()) own.emplace(*db);
     const std::string update = "UPDATE ObjectDataSource SET stat = ? WHERE name = ?";
     Log::Info("UpdObjectData query === " + update + " stat === " + state);
-    db->Execute(update, {state, name});
+    if (!db->Execute(update, {state, name}).ok) return;
 
     const std::string select =
         "SELECT id FROM ProgressDataSource WHERE object_name = ? AND isclear = 9 ORDER BY id ASC LIMIT 1";
     Log::Info("UpdObjectData query === " + select);
     const DbRows open = db->QueryRows(select, {name});
-    if (open.rows.empty()) return;
-    const std::int64_t id = DbValueToInt64(open.rows[0][0]);
-
-    const std::string mark = "UPDATE ProgressDataSource SET isclear = ? WHERE object_name = ? AND id = ?";
-    Log::Info("UpdObjectData query === " + mark);
-    db->Execute(mark, {1, name, id});
+    if (!open.ok) return;
+    if (!open.rows.empty()) {
+        const std::int64_t id = DbValueToInt64(open.rows[0][0]);
+        const std::string mark = "UPDATE ProgressDataSource SET isclear = ? WHERE object_name = ? AND id = ?";
+        Log::Info("UpdObjectData query === " + mark);
+        if (!db->Execute(mark, {1, name, id}).ok) return;
+    }
+    if (own) own->Commit();
 }
 
 void QueryManager::UpdObjectDataReset() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/HttpCsvLoader.h"
+#include "platform/core/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "tests/game/app/BootTest.h"
 #include "tools/devserver/DevServer.h"
@@ -93,6 +94,23 @@ TEST_F(RemoteSeedTest, AFailureThatPassesIsRetriedAndTheDownloadUsed) {
     EXPECT_EQ(test::SqliteCount(DbPath(), "SaveDataSource"),
               test::SheetDataLines("SAVEDATA", VN_TEST_DATA_DIR));
     EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+
+// A server that hung kept a first start on the boot screen through every sheet's time-out and
+// retries (half a minute); the whole wait is bounded, whatever the time-outs say.
+TEST_F(RemoteSeedTest, AHangingSheetServerIsGivenUpAfterTheSeedWait) {
+    Configure({"SHEET_BASE_URL=" + server_.BaseUrl(), "SHEET_TIMEOUT_SECONDS=5", "SHEET_RETRY_COUNT=2",
+               "SHEET_SEED_WAIT_SECONDS=1"});
+    server_.SetFault("/spreadsheets", {Fault::Kind::Slow, 60});
+    const double started = Time::RealtimeSinceStartup();
+    ASSERT_TRUE(Boot());
+    EXPECT_LT(Time::RealtimeSinceStartup() - started, 2.0) << "game seconds on the boot screen";
+    ExpectBuiltInTables();
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_NE(problems_[0].find("1 秒で終わりませんでした"), std::string::npos) << problems_[0];
+    EXPECT_EQ(RequestedSheets(), std::vector<std::string>{"SAVEDATA"}) << "no retry after giving up";
+    engine().Frame();
+    EXPECT_EQ(engine().Scenes().FindObjectOfType<HttpCsvLoader>(), nullptr);
 }
 
 TEST_F(RemoteSeedTest, AnAnswerThatIsNotTheSheetFallsBackAtOnce) {
