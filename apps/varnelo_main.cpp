@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/player/Player.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/services/UrlOpener.h"
 
 int main(int argc, char** argv) {
     int exit_code = 0;
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     }
     // A walkthrough played in the window: the same steps as the headless player, drawn as they run.
     if (script) return vn::PlayScript(engine, *args, *script);
+    // A player at the window gets links in the desktop's browser; a played script only records them.
+    vn::UrlOpener::UseBrowser(vn::UrlOpener::kSystemBrowser);
     std::unique_ptr<vn::TapRecorder> recorder;
     if (!args->record_file.empty()) {
         recorder = std::make_unique<vn::TapRecorder>(engine);

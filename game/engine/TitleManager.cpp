@@ -1,6 +1,5 @@
 #include "game/engine/TitleManager.h"
 
-#include "game/app/BuildConfig.h"
 #include "game/app/MainController.h"
 #include "game/engine/Activate.h"
 #include "game/engine/BtnManager.h"
@@ -171,11 +170,7 @@ void TitleManager::BtnSelect() {
 }
 
 void TitleManager::BtnPolicy() {
-    const std::string url = policy_url.empty() ? MainController::PRIVASY_URL() : policy_url;
-    // A desktop browser opens only where the build allows it; otherwise the link is only recorded.
-    const BuildConfig& config = BuildConfig::Current();
-    const bool use_system = config.Has("OPEN_URL_IN_BROWSER") && config.Bool("OPEN_URL_IN_BROWSER", false);
-    UrlOpener::Open(url, use_system);
+    UrlOpener::Open(policy_url.empty() ? MainController::PRIVASY_URL() : policy_url);
 }
 
 void TitleManager::CheckDevice() {

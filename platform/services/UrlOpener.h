@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -14,35 +15,46 @@ extern char** environ;
 namespace vn {
 
 // The system's URL opener. Every URL asked for is recorded (the headless player and tests read the
-// record); a desktop browser is asked only when the caller allows it, and then only for http(s)
-// links, handed to xdg-open as one argument with no shell in between.
+// record). Only a process that has named a browser program opens links: the window app names the
+// desktop's opener; headless runs and tests name none and only record. Only http(s) links are
+// opened, handed to the program as one argument with no shell in between.
 class UrlOpener {
   public:
+    static constexpr const char* kSystemBrowser = "xdg-open";
+
+    // The program (looked up on PATH) that opens links from now on; empty: record only.
+    static void UseBrowser(std::string program) { Get().browser = std::move(program); }
+
     // False when the URL is no web link or the browser could not be started; it is recorded anyway.
-    static bool Open(const std::string& url, bool use_system) {
+    static bool Open(const std::string& url) {
         State& s = Get();
         s.opened.push_back(url);
-        Reap(s);
+        Reap(s, WNOHANG);
         if (!IsWebLink(url)) {
             Log::Warn("UrlOpener: \"" + url + "\" is no http(s) link; not opened");
             return false;
         }
-        if (!use_system) {
+        if (s.browser.empty()) {
             Log::Info("UrlOpener: " + url);
             return true;
         }
-        std::string program = "xdg-open";
+        std::string program = s.browser;
         std::string argument = url;
         char* argv[] = {program.data(), argument.data(), nullptr};
         pid_t pid = 0;
-        const int error = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+        const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
         if (error != 0) {
-            Log::Warn(std::string("UrlOpener: xdg-open could not start: ") + std::strerror(error));
+            Log::Warn("UrlOpener: " + s.browser + " could not start: " + std::strerror(error));
             return false;
         }
+        Log::Info("UrlOpener: " + url + " handed to " + s.browser);
         s.children.push_back(pid);
         return true;
     }
+
+    // Waits until every browser program started so far has exited (an opener hands the link on
+    // and exits at once).
+    static void WaitForBrowsers() { Reap(Get(), 0); }
 
     static const std::vector<std::string>& Opened() { return Get().opened; }
     static void ClearRecord() { Get().opened.clear(); }
@@ -53,6 +65,7 @@ class UrlOpener {
 
   private:
     struct State {
+        std::string browser;
         std::vector<std::string> opened;
         std::vector<pid_t> children;
     };
@@ -62,13 +75,15 @@ class UrlOpener {
         return state;
     }
 
-    // xdg-open hands the link on and exits at once; its entry is collected on the next call.
-    static void Reap(State& s) {
+    // Collects the exited openers; with `options` 0 it waits for each.
+    static void Reap(State& s, int options) {
         std::vector<pid_t> running;
         for (pid_t pid : s.children) {
             int status = 0;
-            const pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == 0 || (done < 0 && errno == EINTR)) running.push_back(pid);
+            pid_t done = 0;
+            do done = ::waitpid(pid, &status, options);
+            while (done < 0 && errno == EINTR);
+            if (done == 0) running.push_back(pid);
         }
         s.children = std::move(running);
     }
