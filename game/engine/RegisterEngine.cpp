@@ -219,8 +219,11 @@ void RegisterFlowControllers(ComponentRegistry& r) {
         .Field("btn_home", &SelectManager::btn_home)
         .Field("btn_select", &SelectManager::btn_select)
         .Field("stage_clear", &SelectManager::stage_clear)
+        .Field("btn_locked", &SelectManager::btn_locked)
+        .Field("locked_note", &SelectManager::locked_note)
         .Method("BtnHome", &SelectManager::BtnHome)
-        .Method("BtnSelect", &SelectManager::BtnSelect);
+        .Method("BtnSelect", &SelectManager::BtnSelect)
+        .Method("BtnLocked", &SelectManager::BtnLocked);
     r.Register<ResultManager>("ResultManager")
         .Inherits<GameManager>()
         .Field("result", &ResultManager::result)

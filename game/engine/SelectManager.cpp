@@ -8,12 +8,15 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/TransformTween.h"
+#include "platform/ui/TweenAlpha.h"
 
 namespace vn {
 
 namespace {
 
 constexpr std::string_view kButtonPrefix = "BtnSelect_";
+constexpr float kNoteFadeSeconds = 0.4f;
 
 Ref<GameObject> At(const std::vector<Ref<GameObject>>& list, int index) {
     return index >= 0 && index < int(list.size()) ? list[index] : Ref<GameObject>();
@@ -39,15 +42,19 @@ void SelectManager::SelectInit() {
         Activate(At(btn_select, n - 1), n == 1);
         Activate(At(stage_clear, n - 1), false);
     }
-    if (!store) {
-        Log::Warn("SelectManager: no settings store; only stage 1 is open");
-        return;
-    }
-    for (int n = 1; n <= kStages; ++n) {
+    if (Label* note = locked_note.Get()) note->Owner()->SetActive(false);
+    if (!store) Log::Warn("SelectManager: no settings store; only stage 1 is open");
+    for (int n = 1; store && n <= kStages; ++n) {
         if (!store->HasKey("ClearStage" + std::to_string(n))) continue;
         Activate(At(stage_clear, n - 1), true);
         // A stage the build does not carry yet stays shut rather than leading to a dead end.
-        if (n < kStages && SceneData::InBuild(SceneData::StageSceneName(n + 1))) Activate(At(btn_select, n), true);
+        if (n < kStages && SceneData::InBuild(SceneData::StageSceneName(n + 1)))
+            Activate(At(btn_select, n), true);
+    }
+    // Only a stage that cannot be entered shows its shut ticket, so a tap never finds both.
+    for (int n = 1; n <= kStages; ++n) {
+        const Ref<GameObject> button = At(btn_select, n - 1);
+        Activate(At(btn_locked, n - 1), !(button && button->ActiveSelf()));
     }
 }
 
@@ -81,6 +88,42 @@ void SelectManager::BtnSelect(GameObject* button) {
         return;
     }
     Leave("Stage" + name.substr(kButtonPrefix.size()));
+}
+
+void SelectManager::BtnLocked(GameObject* ticket) {
+    if (btn && btn->system_limiter) return;
+    int stage = 0;
+    for (int i = 0; i < int(btn_locked.size()) && !stage; ++i)
+        if (ticket && btn_locked[i].Get() == ticket) stage = i + 1;
+    if (!stage) {
+        Log::Warn(
+            "SelectManager.BtnLocked: " + (ticket ? "\"" + ticket->Name() + "\"" : std::string("nothing")) +
+            " is no shut stage ticket");
+        return;
+    }
+    GameSound::PlaySE("btn_cancel");
+    if (auto* shake = ticket->GetComponent<TweenPosition>()) {
+        shake->ResetToBeginning();
+        shake->PlayForward();
+    }
+    const bool in_build = SceneData::InBuild(SceneData::StageSceneName(stage));
+    locked_note_task_.Stop();
+    locked_note_task_ =
+        StartTask(ShowLockedNote(in_build ? kNotUnlocked : kNotInBuild), "SelectManager.ShowLockedNote");
+}
+
+Task SelectManager::ShowLockedNote(std::string line) {
+    Label* note = locked_note.Get();
+    if (!note) co_return;
+    note->SetText(line);
+    // A fade left over from the previous tap must not dim the new line.
+    if (auto* fade = note->Owner()->GetComponent<TweenAlpha>()) fade->SetEnabled(false);
+    note->color.a = 1;
+    note->Owner()->SetActive(true);
+    co_await WaitSeconds(kNoteSeconds);
+    if (Label* shown = locked_note.Get()) TweenAlpha::Begin(shown->Owner(), kNoteFadeSeconds, 0);
+    co_await WaitSeconds(kNoteFadeSeconds);
+    if (Label* shown = locked_note.Get()) shown->Owner()->SetActive(false);
 }
 
 void SelectManager::BtnHome() {

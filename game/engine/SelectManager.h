@@ -1,13 +1,15 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "game/engine/GameManager.h"
+#include "platform/ui/Label.h"
 
 namespace vn {
 
 // The stage select: stage 1 is always open, and every cleared stage ("ClearStage" + number) shows
 // its clear mark and opens the stage after it. One press leaves the scene; every button then stops
-// taking taps.
+// taking taps. A shut stage's ticket answers a tap with a shake, a sound and a line saying why.
 class SelectManager : public GameManager {
   public:
     static constexpr int kStages = 8;
@@ -15,6 +17,8 @@ class SelectManager : public GameManager {
     Ref<GameObject> btn_home;
     std::vector<Ref<GameObject>> btn_select;  // index 0 is stage 1, named "BtnSelect_01"
     std::vector<Ref<GameObject>> stage_clear;
+    std::vector<Ref<GameObject>> btn_locked;  // the shut tickets under the buttons, named "Locked_01" ...
+    Ref<Label> locked_note;                   // where the reason shows
 
     Task SceneStart() override;
     void StageUpdate() override {}
@@ -25,10 +29,18 @@ class SelectManager : public GameManager {
 
     void BtnHome();
     void BtnSelect(GameObject* button);
+    void BtnLocked(GameObject* ticket);
     void SelectInit();
+
+    static constexpr const char* kNotInBuild = "まだ遊べません";
+    static constexpr const char* kNotUnlocked = "前のステージをクリアしよう";
+    static constexpr float kNoteSeconds = 1.6f;
 
   private:
     void Leave(const std::string& scene);
+    Task ShowLockedNote(std::string line);
+
+    TaskHandle locked_note_task_;
 };
 
 }  // namespace vn

@@ -1,4 +1,7 @@
-// The stage select: which stages the stored clears open, and the one scene move a press makes.
+// The stage select: which stages the stored clears open, the one scene move a press makes, and what
+// a shut stage's ticket answers.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "game/engine/SelectManager.h"
@@ -18,6 +21,7 @@ class StageSelect : public FlowTest {
     SelectManager* Select() { return engine().Scenes().FindObjectOfType<SelectManager>(); }
     static std::string Button(int n) { return "BtnSelect_0" + std::to_string(n); }
     static std::string Mark(int n) { return "Clear_0" + std::to_string(n); }
+    static std::string Shut(int n) { return "Locked_0" + std::to_string(n); }
 };
 
 struct UnlockCase {
@@ -35,6 +39,7 @@ TEST_P(StageUnlocks, EveryClearedStageShowsItsMarkAndOpensTheNext) {
     for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(Shown(Button(n)), c.buttons.count(n) == 1) << Button(n);
         EXPECT_EQ(Shown(Mark(n)), c.marks.count(n) == 1) << Mark(n);
+        EXPECT_EQ(Shown(Shut(n)), c.buttons.count(n) == 0) << Shut(n);
     }
 }
 
@@ -75,9 +80,11 @@ TEST_F(StageSelect, AStageButtonLeadsToItsStageAndASecondPressDuringTheMoveDoesN
     EXPECT_FALSE(Select()->btn_home->GetComponent<Collider2D>()->Enabled());
     TapAt(first);
     TapAt(PointOf("BtnHome"));
+    TapAt(PointOf(Shut(5)));
     Play("until scene Stage03 4");
     EXPECT_EQ(Logged("SceneMove: loading"), 1);
     EXPECT_EQ(Played("btn_tap"), 1);
+    EXPECT_EQ(Played("btn_cancel"), 0);
 }
 
 TEST_F(StageSelect, TwoStageButtonsPressedInOneFrameMakeOneMove) {
@@ -87,6 +94,55 @@ TEST_F(StageSelect, TwoStageButtonsPressedInOneFrameMakeOneMove) {
     Find(Button(1))->GetComponent<vn::Button>()->Click();
     Play("until scene Stage02 4");
     EXPECT_EQ(Logged("SceneMove: loading"), 1);
+}
+
+struct ShutCase {
+    std::set<int> cleared;
+    std::set<std::string> not_built;
+    int tapped;
+    const char* line;
+};
+
+class ShutTickets : public StageSelect, public ::testing::WithParamInterface<ShutCase> {};
+
+TEST_P(ShutTickets, ATapOnAShutStageShakesItsTicketPlaysTheRefusalAndSaysWhy) {
+    const ShutCase c = GetParam();
+    LeaveOutOfTheBuild(c.not_built);
+    Clear(c.cleared);
+    ShowSelect();
+    GameObject* ticket = Find(Shut(c.tapped));
+    ASSERT_NE(ticket, nullptr);
+    const Vec3 rest = ticket->transform.local_position;
+    Play("tap " + Shut(c.tapped));
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine().Frame();
+        widest = std::max(widest, std::abs(ticket->transform.local_position.x - rest.x));
+    }
+    EXPECT_GT(widest, 5.f) << "shaking";
+    EXPECT_EQ(ticket->transform.local_position.y, rest.y);
+    EXPECT_EQ(Played("btn_cancel"), 1);
+    Play(std::string("expect text \"") + c.line + "\"\nwait 0.1");
+    EXPECT_EQ(ticket->transform.local_position.x, rest.x) << "back where it was";
+    Play(std::string("expect text \"") + c.line + "\"\nwait 1.6");
+    EXPECT_FALSE(Shown("LockedNote")) << "the line goes after a moment";
+    EXPECT_EQ(Logged("SceneMove"), 0);
+    EXPECT_TRUE(Shown(Shut(c.tapped)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ShutTickets,
+                         ::testing::Values(ShutCase{{}, {}, 2, SelectManager::kNotUnlocked},
+                                           ShutCase{{1, 2, 3}, {}, 8, SelectManager::kNotUnlocked},
+                                           ShutCase{{1}, {"Stage02"}, 2, SelectManager::kNotInBuild},
+                                           ShutCase{{}, {"Stage05"}, 5, SelectManager::kNotInBuild}));
+
+TEST_F(StageSelect, ASecondShutTicketTappedAtOnceShowsItsOwnReasonForTheFullTime) {
+    LeaveOutOfTheBuild({"Stage03"});
+    ShowSelect();
+    Play("tap " + Shut(2) + "\nwait 1.5\ntap " + Shut(3) + "\nwait 1.2");
+    Play(std::string("expect text \"") + SelectManager::kNotInBuild + "\"");
+    EXPECT_EQ(Played("btn_cancel"), 2);
+    Play("wait 1\nexpect inactive LockedNote");
 }
 
 TEST_F(StageSelect, HomeGoesBackToTheTitle) {
