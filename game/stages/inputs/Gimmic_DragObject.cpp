@@ -7,11 +7,13 @@
 namespace vn {
 
 void Gimmic_DragObject::Event_ObjectPress(GameObject* /*pressed*/) {
+    held_ = true;
     for (const auto& place : set_space)
         if (place) MyExtention::SetCollider(place->GetComponent<Component>(), true);
 }
 
 void Gimmic_DragObject::Event_ObjectRelease() {
+    held_ = false;
     StartTask(SettleNextFrame(), "Gimmic_DragObject.Release");
 }
 
@@ -27,7 +29,8 @@ Task Gimmic_DragObject::SettleNextFrame() {
             MyExtention::SetCollider(place->GetComponent<Component>(), true);
             continue;
         }
-        MyExtention::SetCollider(place->GetComponent<Component>(), false);
+        // A piece pressed again before its drop settled must still be able to leave its place.
+        if (!held_) MyExtention::SetCollider(place->GetComponent<Component>(), false);
         if (auto* magnet = place->GetComponent<DragMagnet>()) magnet->OnMagnet(relay->object_name);
         input_text += std::to_string(k);
     }

@@ -25,6 +25,8 @@ class Gimmic_DragObject : public Component {
 
   private:
     Task SettleNextFrame();
+
+    bool held_ = false;  // a piece is pressed now
 };
 
 }  // namespace vn

@@ -48,6 +48,17 @@ TEST_F(GestureSceneTest, APieceTakenOutOfItsPlaceEmptiesIt) {
     EXPECT_TRUE(Find("Place0")->GetComponent<Collider2D>()->Enabled());
 }
 
+TEST_F(GestureSceneTest, APiecePressedAgainBeforeItsDropSettledCanStillLeaveItsPlace) {
+    Play(
+        "start InputTest_DragBoard\n"
+        "drag PieceA 200 800 0.5\n"
+        "drag PieceA 180 300 0.5\n"
+        "wait 0.1\n");
+    EXPECT_EQ(Find("DragBoard")->GetComponent<Gimmic_DragObject>()->input_text, "");
+    EXPECT_TRUE(Find("Place0")->GetComponent<Collider2D>()->Enabled());
+    EXPECT_EQ(Find("PieceA")->transform.local_position.y, 300);
+}
+
 TEST_F(GestureSceneTest, RubbingUpAndRightCleansTheWindow) {
     Play(
         "start InputTest_Scrub\n"

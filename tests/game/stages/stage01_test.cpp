@@ -174,7 +174,7 @@ TEST_F(Stage01KeypadTest, WhicheverScrapComesLastOpensTheBoardInsteadOfItsCloseU
     Back();
     Tap("Rooms/Room0/Sc00_Tile");
     Tap("St01_Paper_01");
-    Play("until text \"三枚そろった\" 5");
+    Play("until text \"全部そろった\" 5");
     EXPECT_EQ(game_->get_paper, 3);
     EXPECT_EQ(game_->up_screen->now_up, "item_paper_01");
     EXPECT_EQ(Holding(*game_->item, "item_paper_01"), 1);
@@ -263,6 +263,22 @@ TEST_F(Stage01LateTest, APieceLeavingItsPlaceClearsItsFlagAndAllFourFreezeThePie
     EXPECT_FALSE(game_->item->ItemHaving("item_paper_01"));
 }
 
+TEST_F(Stage01LateTest, APieceDroppedNearItsPlaceSnapsIntoItAndNoOtherPlaceTakesIt) {
+    PlayWalkthroughUpTo("Each piece goes onto its dashed place");
+    const std::string board = "Upscreens/Common/item_paper_01/";
+    auto at = [&](const std::string& name) {
+        return engine().Scenes().FindObject(board + name)->transform.local_position;
+    };
+    Play("drag " + board + "Piece0 305 820 0.4\nwait 0.1");  // a little right of and below its place
+    EXPECT_EQ(at("Piece0").x, at("Place0").x);
+    EXPECT_EQ(at("Piece0").y, at("Place0").y);
+    EXPECT_TRUE(game_->pazzle_flug[0]);
+    Play("drag " + board + "Piece1 300 700 0.4\nwait 0.1");  // as near the third piece's place
+    EXPECT_EQ(at("Piece1").x, 300 - 360) << "stays where it was dropped";
+    EXPECT_FALSE(game_->pazzle_flug[1]);
+    EXPECT_FALSE(game_->pazzle_flug[2]);
+}
+
 TEST_F(Stage01LateTest, TheFollowUpComesOnceAndEachBackPressAdvancesTheClearByOneStep) {
     PlayWalkthroughUpTo("The case goes to the scissors");
     EXPECT_EQ(game_->get_case_flg, 2);
@@ -286,7 +302,8 @@ struct SceneryCase {
     const char* before;  // what the player does first: a move, a close-up, an earlier talk
     const char* tapped;
     const char* answer;
-    bool over_backdrop;  // shown over "TextUp" or a close-up, which the back button closes; else over the room
+    bool
+        over_backdrop;  // shown over "TextUp" or a close-up, which the back button closes; else over the room
 };
 
 TEST_F(Stage01Test, SceneryAnswersWithItsText) {
@@ -297,7 +314,8 @@ TEST_F(Stage01Test, SceneryAnswersWithItsText) {
         {"", "Rooms/Room0/Sc00_Chara", "ケースは見つかった", true},  // talking again without the case
         {"tap Rooms/Room0/Sc00_Bag\nwait 0.3", "Upscreens/Sc00_Bag/St01_Lock", "鍵がかかっている", true},
         {"tap BtnMoveLeft\nwait 1", "Rooms/Room1/Sc01_Ticket", "古い券売機", true},
-        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/Sc01_Box_Close", "しっかり閉じていて", true},
+        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/Sc01_Box_Close", "しっかり閉じていて",
+         true},
         {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/St01_String", "ひもが結んである", true},
     };
     PastIntro();
