@@ -55,11 +55,32 @@ bool ReadNamed(const json& object, const char* key, E& out, const char* what, co
     return fail(pointer + "/" + key, std::string("unknown ") + what + " " + it->dump());
 }
 
-bool ReadTag(const json& entry, TextTag& tag, const std::string& pointer, ParseError& fail) {
+bool ReadTag(const json& entry, TextTag& tag, const std::string& text, const std::string& pointer,
+             ParseError& fail) {
     if (!entry.is_object()) return fail(pointer, "expected {\"target\", \"tag_code\"}");
-    return OnlyKeys(entry, {"target", "tag_code"}, pointer, fail) &&
-           ReadString(entry, "target", tag.target, pointer, fail) &&
-           ReadString(entry, "tag_code", tag.tag_code, pointer, fail);
+    if (!OnlyKeys(entry, {"target", "tag_code"}, pointer, fail) ||
+        !ReadString(entry, "target", tag.target, pointer, fail) ||
+        !ReadString(entry, "tag_code", tag.tag_code, pointer, fail))
+        return false;
+    // A tag that finds nothing to act on is an authoring slip that would show on screen as a plain or
+    // garbled line; it is caught here, where the file and place can still be named.
+    const std::size_t slash = tag.target.find('/');
+    const std::string word = tag.target.substr(0, slash);
+    const std::string context = slash == std::string::npos ? word : tag.target.substr(slash + 1);
+    if (word.empty()) return fail(pointer + "/target", "missing: the word the tag is for");
+    if (context.find(word) == std::string::npos)
+        return fail(pointer + "/target",
+                    "\"" + word + "\" does not occur in its passage \"" + context + "\"");
+    if (text.find(context) == std::string::npos)
+        return fail(pointer + "/target", "\"" + context + "\" does not occur in the line");
+    const std::string& code = tag.tag_code;
+    if (code.empty()) return fail(pointer + "/tag_code", "missing");
+    if (code.find('[') != std::string::npos &&
+        (code.front() != '[' || code.find(']') != code.size() - 1 || code.find('[', 1) != std::string::npos))
+        return fail(
+            pointer + "/tag_code",
+            "\"" + code + "\" is not one code in brackets (a passage belongs in the target, after \"/\")");
+    return true;
 }
 
 bool ReadLine(const json& entry, TextParameter& line, const std::string& pointer, ParseError& fail) {
@@ -82,7 +103,8 @@ bool ReadLine(const json& entry, TextParameter& line, const std::string& pointer
         if (!it->is_array()) return fail(pointer + "/tags", "expected a list");
         line.tags.resize(it->size());
         for (std::size_t i = 0; i < it->size(); ++i)
-            if (!ReadTag((*it)[i], line.tags[i], pointer + "/tags/" + std::to_string(i), fail)) return false;
+            if (!ReadTag((*it)[i], line.tags[i], line.text, pointer + "/tags/" + std::to_string(i), fail))
+                return false;
     }
     return true;
 }

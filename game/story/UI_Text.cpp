@@ -1,5 +1,6 @@
 #include "game/story/UI_Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Log.h"
@@ -9,16 +10,6 @@
 namespace vn {
 
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
 
 // "[w0.2]" gives 0.2: the digits and dots of the tag, or 0 when they make no number.
 double WaitOf(const std::string& segment) {
@@ -134,7 +125,14 @@ void UI_Text::TextLog(const TextEvent& event, int index) {
 }
 
 std::string UI_Text::TextRebuild(const TextParameter& line, bool skip) {
-    std::vector<std::pair<std::string, std::string>> replacements;
+    // Every tag marks places in the line as authored; the marks are worked in once at the end, so no
+    // tag ever sees another tag's codes, and a repeated tag cannot grow the text.
+    struct Mark {
+        std::size_t begin, end;
+        std::string open, close;
+    };
+    std::vector<Mark> marks;
+    const std::string& text = line.text;
     for (const TextTag& tag : line.tags) {
         const std::size_t slash = tag.target.find('/');
         const std::string word = slash == std::string::npos ? tag.target : tag.target.substr(0, slash);
@@ -143,23 +141,49 @@ std::string UI_Text::TextRebuild(const TextParameter& line, bool skip) {
             text_gimmic = tag.tag_code;
             continue;
         }
-        std::string decorated;
-        if (tag.tag_code.find("[w") != std::string::npos) {
-            if (skip) continue;
-            decorated = tag.tag_code + word + "[/w]";
-        } else {
-            decorated = tag.tag_code + word + "[-]";
-        }
+        const bool speed = tag.tag_code.find("[w") != std::string::npos;
+        if (speed && skip) continue;
         if (word.empty() || context.empty()) {
             Log::Warn("UI_Text: tag \"" + tag.tag_code + "\" has no word to decorate in \"" + tag.target +
                       "\"");
             continue;
         }
-        replacements.emplace_back(context, ReplaceAll(context, word, decorated));
+        for (std::size_t at = text.find(context); at != std::string::npos;
+             at = text.find(context, at + context.size())) {
+            for (std::size_t w = context.find(word); w != std::string::npos;
+                 w = context.find(word, w + word.size())) {
+                const Mark mark{at + w, at + w + word.size(), tag.tag_code, speed ? "[/w]" : "[-]"};
+                // Marks may nest but not cross, and the same mark twice is one.
+                const bool clashes = std::any_of(marks.begin(), marks.end(), [&](const Mark& m) {
+                    const bool same = m.begin == mark.begin && m.end == mark.end && m.open == mark.open;
+                    const bool apart = m.end <= mark.begin || mark.end <= m.begin;
+                    const bool nested = (m.begin <= mark.begin && mark.end <= m.end) ||
+                                        (mark.begin <= m.begin && m.end <= mark.end);
+                    return same || !(apart || nested);
+                });
+                if (!clashes) marks.push_back(mark);
+            }
+        }
     }
-    std::string text = line.text;
-    for (const auto& [key, replacement] : replacements) text = ReplaceAll(std::move(text), key, replacement);
-    return text;
+    // Outer marks open first and close last; between equals, the earlier tag is the outer one.
+    std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) {
+        return a.begin != b.begin ? a.begin < b.begin : a.end > b.end;
+    });
+    std::string out;
+    std::vector<const Mark*> open;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        while (!open.empty() && open.back()->end == at) {
+            out += open.back()->close;
+            open.pop_back();
+        }
+        for (; next < marks.size() && marks[next].begin == at; ++next) {
+            out += marks[next].open;
+            open.push_back(&marks[next]);
+        }
+        if (at < text.size()) out += text[at];
+    }
+    return out;
 }
 
 std::vector<std::string> UI_Text::TextLineSplit(const std::string& text) {

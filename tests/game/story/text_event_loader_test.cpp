@@ -80,7 +80,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "text_color": "red"}]})",
                    "/parameters/0/text_color"},
         BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "tags": [{"word": "x"}]}]})",
-                   "/parameters/0/tags/0/word: unknown member"}));
+                   "/parameters/0/tags/0/word: unknown member"},
+        BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "text": "鍵がかかっている。",
+                   "tags": [{"target": "鍵", "tag_code": "[ffd45a]/鍵がかかって"}]}]})",
+                   "/parameters/0/tags/0/tag_code: \"[ffd45a]/鍵がかかって\" is not one code"},
+        BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "text": "鍵",
+                   "tags": [{"tag_code": "[ffd45a]"}]}]})",
+                   "/parameters/0/tags/0/target: missing"},
+        BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "text": "鍵",
+                   "tags": [{"target": "/鍵", "tag_code": "[ffd45a]"}]}]})",
+                   "/parameters/0/tags/0/target: missing"},
+        BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "text": "鍵がかかっている。",
+                   "tags": [{"target": "扉/鍵がかかって", "tag_code": "[ffd45a]"}]}]})",
+                   "/parameters/0/tags/0/target: \"扉\" does not occur in its passage"},
+        BrokenCase{R"({"event_name": "A", "parameters": [{"character": "System", "text": "鍵がかかっている。",
+                   "tags": [{"target": "鍵/鍵はないかな", "tag_code": "[ffd45a]"}]}]})",
+                   "/parameters/0/tags/0/target: \"鍵はないかな\" does not occur in the line"},
+        BrokenCase{R"({"event_name": "A", "parameters": [{"character": "End"}, {"character": "System",
+                   "text": "床のタイル", "tags": [{"target": "ベンチ", "tag_code": "Line"}]}]})",
+                   "/parameters/1/tags/0/target: \"ベンチ\" does not occur in the line"}));
 
 TEST_F(TextEventLoaderTest, ARunLeftOpenAtTheEndIsReportedAndStillEnds) {
     std::string error;

@@ -91,6 +91,37 @@ INSTANTIATE_TEST_SUITE_P(
                                   "赤いほう",
                                   ""}));
 
+// Tags used to be applied one after another to each other's output.
+INSTANTIATE_TEST_SUITE_P(
+    TagsWorkOnTheAuthoredLineOnly, TextRebuildTest,
+    ::testing::Values(RebuildCase{"a second tag's word inside the first tag's code stays out of it",
+                                  "「3」と「5」",
+                                  {{"3", "[ffd45a]"}, {"5", "[ffd45a]"}},
+                                  false,
+                                  "「[ffd45a]3[-]」と「[ffd45a]5[-]」",
+                                  ""},
+                      RebuildCase{"repeated tags whose code holds the word decorate it once", "a",
+                                  std::vector<TextTag>(14, TextTag{"a", "[aaaaaa]"}), false, "[aaaaaa]a[-]",
+                                  ""},
+                      RebuildCase{"a colour and a speed on one word nest, the first tag outside",
+                                  "でも、ヴァルネロ",
+                                  {{"ヴァルネロ", "[ffd45a]"}, {"ヴァルネロ", "[w0.2]"}},
+                                  false,
+                                  "でも、[ffd45a][w0.2]ヴァルネロ[/w][-]",
+                                  ""},
+                      RebuildCase{"a tag crossing an earlier one is left out",
+                                  "赤い鍵",
+                                  {{"赤い", "[d2453b]"}, {"い鍵", "[ffd45a]"}},
+                                  false,
+                                  "[d2453b]赤い[-]鍵",
+                                  ""},
+                      RebuildCase{"the lock line colours the key only where it is locked",
+                                  "鍵がかかっている。\nどこかに鍵はないかな。",
+                                  {{"鍵/鍵がかかって", "[ffd45a]"}},
+                                  false,
+                                  "[ffd45a]鍵[-]がかかっている。\nどこかに鍵はないかな。",
+                                  ""}));
+
 struct SplitCase {
     std::string text;
     std::vector<std::string> parts;
