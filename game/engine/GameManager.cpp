@@ -68,8 +68,7 @@ void GameManager::Gimmic(GameObject* obj3d, GameObject* obj2d) {
             const std::vector<Ref<GameObject>> views = up_screen->objects;
             for (const auto& view : views) {
                 if (!view || view->Name() != name) continue;
-                GameSound::PlaySE("upscreen");
-                UpscreenShow(name, "upscreen");
+                UpscreenShow(name, "upscreen");  // which plays its sound
             }
         }
         StartTask(GimmicLimiter(), "GameManager.GimmicLimiter");

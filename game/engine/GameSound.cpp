@@ -1,32 +1,40 @@
 #include "game/engine/GameSound.h"
 
-#include "platform/audio/AudioBackend.h"
+#include "game/presentation/SoundManager.h"
+#include "platform/core/SceneManager.h"
 
 namespace vn {
 
+namespace {
+
+SoundManager* Sound() {
+    return SceneManager::Current() ? SoundManager::Instance() : nullptr;
+}
+
+}  // namespace
+
 void GameSound::PlaySE(const std::string& name) {
-    if (AudioBackend* audio = AudioBackend::Current()) audio->PlaySound(name);
+    if (SoundManager* sound = Sound()) sound->playSE(name);
 }
 
 void GameSound::StopSE(const std::string& name) {
-    if (AudioBackend* audio = AudioBackend::Current()) audio->StopSound(name);
+    if (SoundManager* sound = Sound()) sound->stopSE(name);
 }
 
-bool GameSound::IsPlayingSE(const std::string& name) {
-    AudioBackend* audio = AudioBackend::Current();
-    return audio && audio->SoundPlaying(name);
+void GameSound::PlayBGM(const std::string& name) {
+    if (SoundManager* sound = Sound()) sound->playBGM(name);
 }
 
 void GameSound::StopFadeBGM(double seconds) {
-    if (AudioBackend* audio = AudioBackend::Current()) audio->StopMusic(seconds);
+    if (SoundManager* sound = Sound()) sound->stopFadeBGM(seconds);
 }
 
 void GameSound::PauseAll() {
-    if (AudioBackend* audio = AudioBackend::Current()) audio->PauseAll();
+    if (SoundManager* sound = Sound()) sound->MuteOn();
 }
 
 void GameSound::ResumeAll() {
-    if (AudioBackend* audio = AudioBackend::Current()) audio->ResumeAll();
+    if (SoundManager* sound = Sound()) sound->MuteOff();
 }
 
 }  // namespace vn

@@ -3,15 +3,16 @@
 
 namespace vn {
 
-// The scenes' named sounds ("btn_tap", "upscreen", ...), played by name through the engine's audio
-// the way the scenes' sound items are, beside the game's own sound manager and its channels. Every
-// call does nothing when there is no engine.
+// The scenes' named sounds ("btn_tap", "upscreen", "bgm", ...), all played through the sound
+// manager, so music and effects have one path: a music stop reaches the music that plays, and an
+// effect asked for twice in a frame plays once. Every call does nothing when there is no engine.
 class GameSound {
   public:
     static void PlaySE(const std::string& name);
     static void StopSE(const std::string& name);
-    static bool IsPlayingSE(const std::string& name);
+    static void PlayBGM(const std::string& name);
     static void StopFadeBGM(double seconds);
+    // Around the app going to the background.
     static void PauseAll();
     static void ResumeAll();
 };

@@ -4,7 +4,6 @@
 #include "game/engine/GameSound.h"
 #include "game/engine/ScreenManager.h"
 #include "game/engine/UIManager.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 
 namespace vn {
@@ -18,7 +17,7 @@ void ResultManager::Awake() {
 Task ResultManager::SceneStart() {
     if (ui) ui->InitUI();
     co_await WaitSeconds(1);
-    if (AudioBackend* audio = AudioBackend::Current()) audio->PlayMusic("ed3");
+    GameSound::PlayBGM("ed3");
     if (ui)
         if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
     co_await WaitSeconds(1);

@@ -7,7 +7,6 @@
 #include "game/engine/ScreenManager.h"
 #include "game/engine/UIManager.h"
 #include "game/telemetry/DeviceInfo.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -64,7 +63,7 @@ Task TitleManager::SceneStart() {
     if (ui) ui->InitUI();
     server_check = GetServerCheck();
     CheckDevice();
-    if (AudioBackend* audio = AudioBackend::Current()) audio->PlayMusic("title");
+    GameSound::PlayBGM("title");
     if (ui)
         if (SceneFade* fade = ui->fade.Get()) StartTask(fade->FadeOut(0.01f, 1, 0), "TitleManager.FadeOut");
     BootEvent();

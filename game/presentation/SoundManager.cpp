@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/resources/ResourceBundle.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/task/TaskWait.h"
 
 namespace vn {
@@ -25,6 +26,8 @@ void SoundManager::Awake() {
 void SoundManager::Start() {
     if (Owner()->IsDestroyed()) return;
     isAwaken = true;
+    if (SettingsStore* store = SettingsStore::Current())
+        player_mute_ = store->GetString("MUTESETTING", "OFF") != "OFF";
     loadBGM("bgm");
     loadSE("se");
 }
@@ -98,7 +101,7 @@ bool SoundManager::playBGM(const std::string& name) {
     bgmSource.SetClip(name);
     bgmClipVol = 1;
     bgmSource.SetVolume(volumeBGM.vol * Factor(name));
-    bgmSource.SetMute(volumeBGM.mute);
+    bgmSource.SetMute(volumeBGM.mute || player_mute_);
     bgmSource.Play();
     if (isPause) {
         bgmSource.Pause();
@@ -184,7 +187,7 @@ void SoundManager::Update() {
 }
 
 void SoundManager::UpdateMusic() {
-    bgmSource.SetMute(volumeBGM.mute);
+    bgmSource.SetMute(volumeBGM.mute || player_mute_);
     if (!bgmSource.HasClip()) return;
     if (!normalizeDic.contains(bgmSource.Clip())) {
         RebuildFactors();
@@ -216,7 +219,7 @@ void SoundManager::UpdateMusic() {
 
 void SoundManager::UpdateEffects() {
     for (SoundSource& source : seSources) {
-        source.SetMute(volumeSE.mute);
+        source.SetMute(volumeSE.mute || player_mute_);
         if (!source.HasClip() || isPause) continue;
         source.SetVolume(Factor(source.Clip()) * volumeSE.vol);
     }
@@ -232,7 +235,7 @@ void SoundManager::_play(const std::string& name) {
         if (source.IsPlaying()) continue;
         source.SetClip(name);
         source.SetVolume(Factor(name) * volumeSE.vol);
-        source.SetMute(volumeSE.mute);
+        source.SetMute(volumeSE.mute || player_mute_);
         if (!source.Play()) return;
         if (isPause) {
             source.Pause();
@@ -266,6 +269,21 @@ void SoundManager::MuteOff() {
     Log::Info("SoundManager.復帰処理します");
     isPause = false;
     _fukkiAction = true;
+}
+
+void SoundManager::SetSoundOn(bool on) {
+    player_mute_ = !on;
+    if (SettingsStore* store = SettingsStore::Current()) {
+        store->SetString("MUTESETTING", on ? "OFF" : "ON");
+        if (!store->Save())
+            Log::Warn("SoundManager: the sound switch could not be stored; it holds until the game ends");
+    }
+    ApplyMute();
+}
+
+void SoundManager::ApplyMute() {
+    bgmSource.SetMute(volumeBGM.mute || player_mute_);
+    for (SoundSource& source : seSources) source.SetMute(volumeSE.mute || player_mute_);
 }
 
 void SoundManager::Resume() {

@@ -9,6 +9,7 @@
 #include "game/app/Singleton.h"
 #include "game/presentation/SoundSource.h"
 #include "game/presentation/SoundVolume.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/task/Task.h"
 
 namespace vn {
@@ -21,7 +22,8 @@ namespace vn {
 class SoundManager : public Singleton<SoundManager> {
   public:
     static constexpr int SE_CHANNEL_NUM = 15;
-    static constexpr int BGM_CHANNEL = SE_CHANNEL_NUM;  // the numbered channel after the effects
+    static constexpr int BGM_CHANNEL = AudioBackend::kMusicChannel;
+    static_assert(SE_CHANNEL_NUM <= BGM_CHANNEL, "the effects and the music need channels of their own");
 
     SoundVolume volumeSE;
     SoundVolume volumeBGM;
@@ -62,6 +64,12 @@ class SoundManager : public Singleton<SoundManager> {
     void MuteOn();
     void MuteOff();
 
+    // The player's sound switch, kept in the settings store as "MUTESETTING" ("OFF" = sound on) and
+    // heard at once. It silences rather than pauses, so nothing piles up to burst out when sound
+    // returns, and the pause around an ad leaves it as it is.
+    bool SoundOn() const { return !player_mute_; }
+    void SetSoundOn(bool on);
+
     bool IsAwaken() const { return isAwaken; }
     bool IsPause() const { return isPause; }
     const std::string& LastBgm() const { return lastBgm; }
@@ -77,6 +85,7 @@ class SoundManager : public Singleton<SoundManager> {
     void UpdateEffects();
     void _play(const std::string& name);
     void Resume();
+    void ApplyMute();
     Task RetryPlayBGM(std::string name);
 
     bool isAwaken = false;
@@ -94,6 +103,7 @@ class SoundManager : public Singleton<SoundManager> {
     std::vector<std::string> loadedAssetBundleList;
     std::set<std::string> reported;  // names already logged as missing
     bool holds_channels = false;     // this is the instance that drives the channels
+    bool player_mute_ = false;
 };
 
 }  // namespace vn

@@ -1,6 +1,7 @@
 #include "game/story/RegisterStory.h"
 
 #include "game/story/BtnRelay.h"
+#include "game/story/SoundSwitch.h"
 #include "game/story/TextEventLoader.h"
 #include "game/story/TextTestManager.h"
 #include "game/story/UI_BackLog.h"
@@ -99,6 +100,11 @@ void RegisterPanels(ComponentRegistry& r) {
         .Field("col2d", &UI_Color::col2d)
         .Method("ColorChange", &UI_Color::BindColorChange)
         .Method("ColorReturn", &UI_Color::BindColorReturn);
+    r.Register<SoundSwitch>("SoundSwitch")
+        .Field("caption", &SoundSwitch::caption, FieldUse::Required)
+        .Field("on_text", &SoundSwitch::on_text)
+        .Field("off_text", &SoundSwitch::off_text)
+        .Method("Toggle", &SoundSwitch::Toggle);
     r.Register<BtnRelay>("BtnRelay").Field("handler", &BtnRelay::handler).Method("Press", &BtnRelay::Press);
 }
 

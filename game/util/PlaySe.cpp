@@ -1,12 +1,13 @@
 #include "game/util/PlaySe.h"
 
-#include "platform/audio/AudioBackend.h"
-#include "platform/engine/Engine.h"
+#include "game/presentation/SoundManager.h"
+#include "platform/core/SceneManager.h"
 
 namespace vn {
 
 void PlaySe(const std::string& name) {
-    if (Engine* engine = Engine::Current()) engine->Audio().PlaySound(name);
+    if (SceneManager::Current())
+        if (SoundManager* sound = SoundManager::Instance()) sound->playSE(name);
 }
 
 }  // namespace vn

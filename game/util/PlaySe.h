@@ -3,8 +3,7 @@
 
 namespace vn {
 
-// Plays a named sound effect on the current engine; nothing without one. The sound manager proper
-// plays the game's music and channels; the small components only ever fire one-shot effects.
+// Plays a named sound effect through the sound manager; nothing without an engine.
 void PlaySe(const std::string& name);
 
 }  // namespace vn

@@ -1,5 +1,6 @@
 // A stage's start: panels set up, the start screen, the packaged hint texts, the toolbar faded in,
 // and the ad and sound switches around menus, events and the app going to the background.
+#include "game/presentation/SoundManager.h"
 #include "tests/game/engine/StageTest.h"
 
 namespace vn::test {
@@ -49,11 +50,12 @@ TEST_F(StageStart, TheBackgroundPausesTheSoundAndAStageResumesIt) {
     };
     for (const Case c : {Case{"Stage03", true}, Case{"TestStage", false}}) {
         StartStage(c.scene);
+        SoundManager* sound = SoundManager::Instance();
         engine().SetPaused(true);
-        EXPECT_TRUE(engine().Audio().AllPaused()) << c.scene;
+        EXPECT_TRUE(sound->IsPause()) << c.scene;
         engine().SetPaused(false);
-        EXPECT_EQ(engine().Audio().AllPaused(), !c.resumed) << c.scene << ": no stage number, no resume";
-        engine().Audio().ResumeAll();
+        EXPECT_EQ(sound->IsPause(), !c.resumed) << c.scene << ": no stage number, no resume";
+        sound->MuteOff();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/presentation/SoundManager.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vn {
@@ -365,6 +366,44 @@ TEST_F(SoundManagerTest, EverythingWaitsOutAFullScreenAdAndGoesOnWhereItWas) {
     Seconds(1.2);
     EXPECT_EQ(EffectsPlaying(), std::vector<std::string>{"fx01"}) << "fx00 played out its last second";
     EXPECT_TRUE(MusicPlaying());
+}
+
+// The player's sound switch: silence at once, kept in the settings store, and not undone by an ad.
+TEST_F(SoundManagerTest, TheSoundSwitchSilencesAtOnceAndKeepsTheChoice) {
+    SettingsStore& store = *SettingsStore::Current();
+    SoundManager& sound = Manager();
+    sound.playBGM("bgm");
+    sound.playSE("fx00");
+    Frames(1);
+    const int fx00 = ChannelOf("fx00");
+    ASSERT_NE(fx00, -1);
+
+    sound.SetSoundOn(false);
+    EXPECT_EQ(store.GetString("MUTESETTING"), "ON");
+    EXPECT_FLOAT_EQ(MusicVolume(), 0);
+    EXPECT_FLOAT_EQ(Audio().ChannelVolume(fx00), 0) << "an effect already sounding goes quiet too";
+    sound.playSE("fx01");
+    sound.MuteOn();
+    sound.MuteOff();
+    Frames(2);
+    EXPECT_FLOAT_EQ(Audio().ChannelVolume(ChannelOf("fx01")), 0);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0) << "the resume after an ad keeps the player's choice";
+    EXPECT_TRUE(MusicPlaying()) << "silenced, not stopped";
+
+    sound.SetSoundOn(true);
+    EXPECT_EQ(store.GetString("MUTESETTING"), "OFF");
+    EXPECT_FLOAT_EQ(MusicVolume(), 1);
+    EXPECT_FLOAT_EQ(Audio().ChannelVolume(fx00), 1);
+}
+
+TEST_F(SoundManagerTest, AStoredSoundOffHoldsFromTheStart) {
+    SettingsStore::Current()->SetString("MUTESETTING", "ON");
+    SoundManager& sound = Manager();
+    EXPECT_FALSE(sound.SoundOn());
+    sound.playBGM("bgm");
+    Frames(1);
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_FLOAT_EQ(MusicVolume(), 0);
 }
 
 // The game's own shortcuts and the stand-in interstitial use the manager, not the engine's audio.

@@ -150,11 +150,12 @@ TEST_F(ToggleTest, ValuesAreWrittenWithoutSeparators) {
 
 TEST_F(ToggleTest, WithoutClearFlagEveryMatchingCheckClears) {
     auto* toggle = Make<St06_Input_01>(2, 2, "10");
-    toggle->ToggleInput(0);
-    toggle->ToggleInput(ToggleInputBase::kCheckKey);
-    toggle->ToggleInput(ToggleInputBase::kCheckKey);
+    // Every press clicks, the check presses included (a frame apart, as a finger presses).
+    for (int key : {0, ToggleInputBase::kCheckKey, ToggleInputBase::kCheckKey}) {
+        toggle->ToggleInput(key);
+        engine().Frame();
+    }
     EXPECT_EQ(raised_.log, "clear clear ");
-    // Every press clicks, the check presses included.
     EXPECT_EQ(engine().Audio().RecentlyPlayed(), (std::vector<std::string>(3, "se/comm_input_03")));
 }
 

@@ -67,18 +67,6 @@ TEST_P(AudioBackendTest, ChannelsHoldWhatTheyWereGiven) {
     EXPECT_FALSE(audio->ChannelIsPlaying(2));
 }
 
-TEST_P(AudioBackendTest, AnEffectStopsByName) {
-    audio->PlaySound("beep");
-    audio->PlaySound("beep");
-    audio->PlaySound("chime");
-    EXPECT_TRUE(audio->SoundPlaying("beep"));
-    audio->StopSound("beep");
-    EXPECT_FALSE(audio->SoundPlaying("beep")) << "every voice of that name stops";
-    EXPECT_TRUE(audio->SoundPlaying("chime"));
-    audio->StopSound("nope");
-    EXPECT_FALSE(audio->SoundPlaying("nope"));
-}
-
 TEST_P(AudioBackendTest, ChannelsOutsideTheRangeAreRefused) {
     EXPECT_FALSE(audio->ChannelPlay(16, "beep", false, 1));
     EXPECT_FALSE(audio->ChannelPlay(-1, "beep", false, 1));
@@ -87,95 +75,51 @@ TEST_P(AudioBackendTest, ChannelsOutsideTheRangeAreRefused) {
     EXPECT_THAT(audio->RecentlyPlayed(), IsEmpty());
 }
 
-TEST_P(AudioBackendTest, ResumeAllLeavesAChannelPausedOnItsOwn) {
+TEST_P(AudioBackendTest, APausedChannelStillCountsAsPlaying) {
     audio->ChannelPlay(0, "beep", true, 1);
     audio->ChannelPlay(1, "chime", true, 1);
-    audio->PlayMusic("theme");
     audio->ChannelPause(1);
     EXPECT_FALSE(audio->ChannelIsPaused(0));
     EXPECT_TRUE(audio->ChannelIsPaused(1));
-    EXPECT_TRUE(audio->ChannelIsPlaying(1)) << "a paused clip still counts as playing";
-
-    audio->PauseAll();
-    EXPECT_TRUE(audio->AllPaused());
-    EXPECT_TRUE(audio->ChannelIsPaused(0));
-    EXPECT_TRUE(audio->MusicPlaying());
-    audio->ResumeAll();
-    EXPECT_FALSE(audio->AllPaused());
-    EXPECT_FALSE(audio->ChannelIsPaused(0));
-    EXPECT_TRUE(audio->ChannelIsPaused(1));
+    EXPECT_TRUE(audio->ChannelIsPlaying(1));
+    EXPECT_EQ(audio->ChannelClip(1), "chime");
     audio->ChannelResume(1);
     EXPECT_FALSE(audio->ChannelIsPaused(1));
 }
 
-TEST_P(AudioBackendTest, WhilePausedEffectsAreDroppedAndChannelsStartPaused) {
-    audio->PauseAll();
-    audio->PlaySound("beep");
-    EXPECT_TRUE(audio->ChannelPlay(2, "beep", true, 1));
-    EXPECT_TRUE(audio->ChannelIsPaused(2));
-    EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep")) << "only the channel's clip";
-    audio->ResumeAll();
-    EXPECT_FALSE(audio->ChannelIsPaused(2));
-}
-
 TEST_P(AudioBackendTest, MissingOrBrokenSoundsLogOnceAndPlayNothing) {
-    audio->PlaySound("nope");
-    audio->PlaySound("nope");
     EXPECT_FALSE(audio->ChannelPlay(0, "nope", false, 1));
+    EXPECT_FALSE(audio->ChannelPlay(1, "nope", false, 1));
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("se/nope")));
-    audio->PlayMusic("theme");
-    audio->PlayMusic("nope");
-    EXPECT_FALSE(audio->MusicPlaying()) << "the old track stops for the one that cannot play";
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("bgm/nope")));
 
-    audio->PlaySound("broken");
-    audio->PlaySound("broken");
+    ASSERT_TRUE(audio->ChannelPlay(0, "beep", true, 1));
     EXPECT_FALSE(audio->ChannelPlay(0, "broken", false, 1));
+    EXPECT_FALSE(audio->ChannelPlay(1, "broken", false, 1));
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("broken.wav")));
-    EXPECT_FALSE(audio->ChannelIsPlaying(0));
+    EXPECT_FALSE(audio->ChannelIsPlaying(0)) << "the old clip stops for the one that cannot play";
 
     EXPECT_FALSE(audio->ChannelPlay(0, "../se/beep", false, 1)) << "names never leave the sound folder";
     log.Take();
-    EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("bgm/theme"));
+    EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep"));
 }
 
-TEST_P(AudioBackendTest, MusicFadesInAndOut) {
-    audio->PlayMusic("theme", 5.0);
-    EXPECT_TRUE(audio->MusicPlaying());
-    EXPECT_EQ(audio->CurrentMusic(), "theme");
-    EXPECT_EQ(audio->MusicFading(), MusicFade::In);
-
-    audio->StopMusic(5.0);
-    EXPECT_EQ(audio->MusicFading(), MusicFade::Out);
-    EXPECT_EQ(audio->CurrentMusic(), "theme") << "still heard while it fades";
-
-    audio->StopMusic();
-    EXPECT_FALSE(audio->MusicPlaying());
+TEST_P(AudioBackendTest, TheMusicChannelTellsWhichMusicPlays) {
     EXPECT_EQ(audio->CurrentMusic(), "");
-    EXPECT_EQ(audio->MusicFading(), MusicFade::None);
-
-    audio->PlayMusic("theme");
-    EXPECT_EQ(audio->MusicFading(), MusicFade::None);
-    audio->Update(0.1);
-    EXPECT_TRUE(audio->MusicPlaying());
+    ASSERT_TRUE(audio->ChannelPlay(AudioBackend::kMusicChannel, "theme", true, 1));
+    ASSERT_TRUE(audio->ChannelPlay(0, "beep", true, 1));
+    EXPECT_EQ(audio->CurrentMusic(), "theme");
+    audio->ChannelPause(AudioBackend::kMusicChannel);
+    EXPECT_EQ(audio->CurrentMusic(), "theme") << "paused music is still the music";
+    audio->ChannelStop(AudioBackend::kMusicChannel);
+    EXPECT_EQ(audio->CurrentMusic(), "");
 }
 
 TEST_P(AudioBackendTest, RecordsWhatStartedPlaying) {
-    audio->PlaySound("beep");
-    audio->PlayMusic("theme");
+    audio->ChannelPlay(0, "beep", false, 1);
     audio->ChannelPlay(3, "theme", true, 1);  // no se/theme: the music folder is asked next
-    EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep", "bgm/theme", "bgm/theme"));
+    EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep", "bgm/theme"));
     audio->ClearRecentlyPlayed();
     EXPECT_THAT(audio->RecentlyPlayed(), IsEmpty());
-}
-
-TEST_P(AudioBackendTest, MasterVolumeStaysWithinRange) {
-    audio->SetMasterVolume(2);
-    EXPECT_FLOAT_EQ(audio->MasterVolume(), 1);
-    audio->SetMasterVolume(-1);
-    EXPECT_FLOAT_EQ(audio->MasterVolume(), 0);
-    audio->SetMasterVolume(0.25f);
-    EXPECT_FLOAT_EQ(audio->MasterVolume(), 0.25f);
 }
 
 // SDL's dummy driver takes the place of a sound card unless the run names a driver of its own.

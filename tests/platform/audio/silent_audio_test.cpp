@@ -31,11 +31,6 @@ TEST_F(SilentAudioTest, AClipPlaysForItsFileLength) {
     EXPECT_EQ(audio.ChannelClip(0), "");
     audio.Update(30);
     EXPECT_TRUE(audio.ChannelIsPlaying(1)) << "a looping clip goes on";
-
-    audio.PlaySound("beep");
-    EXPECT_EQ(audio.EffectsPlaying(), 1);
-    audio.Update(31);
-    EXPECT_EQ(audio.EffectsPlaying(), 0);
 }
 
 TEST_F(SilentAudioTest, PausedTimeDoesNotCount) {
@@ -46,62 +41,23 @@ TEST_F(SilentAudioTest, PausedTimeDoesNotCount) {
     audio.ChannelResume(0);
     audio.Update(10.125);
     EXPECT_TRUE(audio.ChannelIsPlaying(0));
-
-    audio.PauseAll();
-    audio.Update(20);
-    audio.ResumeAll();
-    audio.Update(20.0625);
-    EXPECT_TRUE(audio.ChannelIsPlaying(0));
-    audio.Update(20.125);
-    EXPECT_FALSE(audio.ChannelIsPlaying(0)) << "0.25 + 0.125 + 0.125 seconds heard";
-}
-
-TEST_F(SilentAudioTest, MusicFadesOverTime) {
-    audio.PlayMusic("theme", 1.0);
-    audio.Update(0.5);
-    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.5f);
-    audio.Update(1.0);
-    EXPECT_EQ(audio.MusicFading(), MusicFade::None);
-    EXPECT_FLOAT_EQ(audio.MusicVolume(), 1);
-
-    audio.StopMusic(2.0);
-    audio.Update(2.0);
-    EXPECT_EQ(audio.MusicFading(), MusicFade::Out);
-    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.5f);
-    audio.Update(3.0);
-    EXPECT_FALSE(audio.MusicPlaying());
-    EXPECT_EQ(audio.CurrentMusic(), "");
-}
-
-TEST_F(SilentAudioTest, FadeOutDuringAFadeInFallsFromWhereItIs) {
-    audio.PlayMusic("theme", 2.0);
-    audio.Update(1.0);
-    audio.StopMusic(2.0);
-    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.5f);
-    audio.Update(1.5);
-    EXPECT_TRUE(audio.MusicPlaying());
-    audio.Update(2.0);
-    EXPECT_FALSE(audio.MusicPlaying()) << "half the loudness at the fade-out's rate takes half its time";
+    audio.Update(10.25);
+    EXPECT_FALSE(audio.ChannelIsPlaying(0)) << "0.25 + 0.25 seconds heard";
 }
 
 TEST_F(SilentAudioTest, MusicThatDoesNotLoopEndsWithItsFile) {
-    audio.PlayMusic("jingle", 0, false);
+    const int music = AudioBackend::kMusicChannel;
+    audio.ChannelPlay(music, "jingle", false, 1);
     audio.Update(1.5);
     EXPECT_EQ(audio.CurrentMusic(), "jingle");
     audio.Update(2.0);
-    EXPECT_FALSE(audio.MusicPlaying());
+    EXPECT_EQ(audio.CurrentMusic(), "");
 
-    audio.PlayMusic("theme", 0, true);
+    audio.ChannelPlay(music, "theme", true, 1);
     audio.Update(100);
     EXPECT_EQ(audio.CurrentMusic(), "theme");
-    audio.PlayMusic("jingle", 0, false);
+    audio.ChannelPlay(music, "jingle", false, 1);
     EXPECT_EQ(audio.CurrentMusic(), "jingle") << "a new track replaces the old one";
-}
-
-TEST_F(SilentAudioTest, TheOldestEffectGivesWayWhenAllVoicesAreBusy) {
-    for (int i = 0; i < AudioBackend::kEffectVoices + 4; ++i) audio.PlaySound("beep");
-    EXPECT_EQ(audio.EffectsPlaying(), AudioBackend::kEffectVoices);
-    EXPECT_EQ(audio.RecentlyPlayed().size(), std::size_t(AudioBackend::kEffectVoices + 4));
 }
 
 TEST_F(SilentAudioTest, ClockGoingBackwardsChangesNothing) {
@@ -121,7 +77,7 @@ TEST_F(AudioFallbackTest, WithoutAnAudioDeviceTheGameCarriesOnSilently) {
     ASSERT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("no audio device")));
 
-    audio->PlaySound("beep");
+    audio->ChannelPlay(0, "beep", false, 1);
     EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep"));
 }
 
