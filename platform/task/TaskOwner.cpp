@@ -19,7 +19,7 @@ TaskHandle TaskOwner::Start(Task task, std::string debug_name) {
         return {};
     }
     std::erase_if(records_, [](const auto& record) { return !record->IsAlive(); });
-    auto record = scheduler->Register(task.Release(), std::move(debug_name));
+    auto record = scheduler->Register(&task.Release().promise(), std::move(debug_name));
     records_.push_back(record);
     TaskHandle handle(record, record->name);
     // The task may destroy this owner while it runs: nothing below touches `this`.

@@ -8,7 +8,9 @@
 
 namespace vn {
 
-class Task;
+template <class T>
+class TaskOf;
+using Task = TaskOf<void>;
 
 namespace detail {
 struct TaskRecord;

@@ -25,40 +25,40 @@ bool TaskRecord::CheckDue(const TaskClock& clock) {
     running = true;
     bool due = false;
     try {
-        due = leaf.promise().wait.IsDue(clock);
+        due = leaf->wait.IsDue(clock);
     } catch (const std::exception& e) {
-        Log::Error("task '" + ChainName(leaf.promise()) + "' stopped: its wait threw: " + e.what());
+        Log::Error("task '" + ChainName(*leaf) + "' stopped: its wait threw: " + e.what());
         stop_requested = true;
     } catch (...) {
-        Log::Error("task '" + ChainName(leaf.promise()) + "' stopped: its wait threw");
+        Log::Error("task '" + ChainName(*leaf) + "' stopped: its wait threw");
         stop_requested = true;
     }
     EndRun();
     return due && root;
 }
 
-void TaskRecord::Resume(std::shared_ptr<TaskRecord> record, std::coroutine_handle<TaskPromise> frame) {
+void TaskRecord::Resume(std::shared_ptr<TaskRecord> record, TaskPromiseBase* frame) {
     assert(!record->running && "a task chain is resumed by one resumer at a time");
     record->running = true;
-    frame.resume();
+    frame->handle.resume();
     record->EndRun();
 }
 
 void TaskRecord::EndRun() {
     running = false;
-    if (root && (stop_requested || root.done())) DestroyFrames();
+    if (root && (stop_requested || root->handle.done())) DestroyFrames();
 }
 
 void TaskRecord::DestroyFrames() {
     // Cleared first: destructors of the frames' locals may reach back here through a handle.
-    auto frame = std::exchange(root, {});
-    leaf = {};
-    if (frame) frame.destroy();
+    TaskPromiseBase* frame = std::exchange(root, nullptr);
+    leaf = nullptr;
+    if (frame) frame->handle.destroy();
 }
 
-std::string ChainName(const TaskPromise& frame) {
-    std::vector<const TaskPromise*> chain;
-    for (const TaskPromise* p = &frame; p; p = p->parent ? &p->parent.promise() : nullptr) chain.push_back(p);
+std::string ChainName(const TaskPromiseBase& frame) {
+    std::vector<const TaskPromiseBase*> chain;
+    for (const TaskPromiseBase* p = &frame; p; p = p->parent) chain.push_back(p);
     std::string name;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!name.empty()) name += " > ";

@@ -1,5 +1,4 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +16,7 @@ namespace detail {
 // so owns the frames; the scheduler and handles hold it weakly. Whoever resumes the chain holds it
 // strongly until the chain suspends again, which is what lets a task stop itself or lose its owner
 // mid-run: the destruction waits for the suspension.
-struct TaskRecord {
+struct TaskRecord : std::enable_shared_from_this<TaskRecord> {
     ~TaskRecord() { DestroyFrames(); }
 
     bool IsAlive() const { return root && !stop_requested; }
@@ -27,10 +26,10 @@ struct TaskRecord {
     // Asks the innermost frame's wait; a throwing condition ends the task with an error line.
     bool CheckDue(const TaskClock& clock);
     // Runs `frame` (the root on start, the innermost frame after a wait) until the chain suspends.
-    static void Resume(std::shared_ptr<TaskRecord> record, std::coroutine_handle<TaskPromise> frame);
+    static void Resume(std::shared_ptr<TaskRecord> record, TaskPromiseBase* frame);
 
-    std::coroutine_handle<TaskPromise> root;
-    std::coroutine_handle<TaskPromise> leaf;  // the innermost frame: the one that waits
+    TaskPromiseBase* root = nullptr;
+    TaskPromiseBase* leaf = nullptr;  // the innermost frame: the one that waits
     std::string name;
     TaskScheduler* scheduler = nullptr;  // cleared when the scheduler goes first
     bool running = false;
@@ -42,7 +41,7 @@ struct TaskRecord {
 };
 
 // "Root > child > grandchild", for dumps and error lines.
-std::string ChainName(const TaskPromise& frame);
+std::string ChainName(const TaskPromiseBase& frame);
 
 }  // namespace detail
 

@@ -20,20 +20,24 @@ TaskScheduler::~TaskScheduler() {
 TaskScheduler* TaskScheduler::Current() {
     return g_current;
 }
+const TaskClock& TaskScheduler::CurrentClock() {
+    static const TaskClock stopped;
+    return g_current ? g_current->Clock() : stopped;
+}
+
 void TaskScheduler::SetCurrent(TaskScheduler* scheduler) {
     g_current = scheduler;
 }
 
-std::shared_ptr<detail::TaskRecord> TaskScheduler::Register(std::coroutine_handle<detail::TaskPromise> root,
-                                                            std::string name) {
+std::shared_ptr<detail::TaskRecord> TaskScheduler::Register(detail::TaskPromiseBase* root, std::string name) {
     auto record = std::make_shared<detail::TaskRecord>();
     ++next_id_;
     record->name = name.empty() ? "task#" + std::to_string(next_id_) : std::move(name);
     record->root = root;
     record->leaf = root;
     record->scheduler = this;
-    root.promise().record = record.get();
-    root.promise().name = record->name;
+    root->record = record.get();
+    root->name = record->name;
     roots_.push_back(record);
     return record;
 }
@@ -61,9 +65,9 @@ void TaskScheduler::Tick(const TaskClock& clock) {
 
 void TaskScheduler::ResumeIfDue(const std::shared_ptr<detail::TaskRecord>& record) {
     if (!record->CheckDue(clock_)) return;
-    auto frame = record->leaf;
+    detail::TaskPromiseBase* frame = record->leaf;
     // Drop the condition, and whatever it captured, before the frame goes on.
-    frame.promise().wait = {};
+    frame->wait = {};
     detail::TaskRecord::Resume(record, frame);
 }
 
@@ -72,7 +76,7 @@ std::vector<std::string> TaskScheduler::DebugDump() const {
     for (const auto& weak : roots_) {
         auto record = weak.lock();
         if (!record || !record->IsAlive()) continue;
-        const detail::TaskPromise& leaf = record->leaf.promise();
+        const detail::TaskPromiseBase& leaf = *record->leaf;
         lines.push_back(detail::ChainName(leaf) + ": " +
                         (record->running ? std::string("running") : leaf.wait.Describe(clock_)));
     }

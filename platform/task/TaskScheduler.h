@@ -1,5 +1,4 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +9,7 @@
 namespace vn {
 
 namespace detail {
-class TaskPromise;
+class TaskPromiseBase;
 struct TaskRecord;
 }  // namespace detail
 
@@ -29,6 +28,8 @@ class TaskScheduler {
 
     static TaskScheduler* Current();
     static void SetCurrent(TaskScheduler* scheduler);
+    // The current scheduler's clock; a stopped one (all zero) without a scheduler.
+    static const TaskClock& CurrentClock();
 
     void SetClock(const TaskClock& clock) { clock_ = clock; }
     // Sets the clock, then resumes every task whose wait is due, in start order, each at most once.
@@ -41,8 +42,7 @@ class TaskScheduler {
 
   private:
     friend class TaskOwner;
-    std::shared_ptr<detail::TaskRecord> Register(std::coroutine_handle<detail::TaskPromise> root,
-                                                 std::string name);
+    std::shared_ptr<detail::TaskRecord> Register(detail::TaskPromiseBase* root, std::string name);
     void ResumeIfDue(const std::shared_ptr<detail::TaskRecord>& record);
 
     TaskClock clock_;

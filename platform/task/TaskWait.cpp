@@ -29,6 +29,12 @@ std::string TypeName(const std::type_info& type) {
 
 }  // namespace
 
+void TaskWait::Arm(const TaskClock& clock) {
+    frame = clock.frame;
+    if (kind == Kind::Seconds) deadline = clock.time + seconds;
+    if (kind == Kind::Realtime) deadline = clock.realtime + seconds;
+}
+
 bool TaskWait::IsDue(const TaskClock& clock) const {
     switch (kind) {
         case Kind::Seconds:
@@ -82,6 +88,10 @@ TaskWait WaitSeconds(double seconds) {
 
 TaskWait WaitRealtime(double seconds) {
     return TaskWait{.kind = TaskWait::Kind::Realtime, .seconds = NonNegative(seconds)};
+}
+
+TaskWait WaitTime(double seconds, TaskTime time) {
+    return time == TaskTime::Real ? WaitRealtime(seconds) : WaitSeconds(seconds);
 }
 
 TaskWait NextFrame() {

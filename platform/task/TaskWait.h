@@ -8,6 +8,11 @@
 
 namespace vn {
 
+class TaskSignal;
+
+// Which clock a timed helper counts on: scaled game time or real time.
+enum class TaskTime { Scaled, Real };
+
 // What a suspended task waits for. Made by the functions below and used as `co_await WaitSeconds(1)`.
 // Time waits and NextFrame registered in frame F are due no earlier than frame F+1, so even a zero
 // wait yields a frame; conditions and pollables go on at once when already true.
@@ -20,7 +25,10 @@ struct TaskWait {
     double deadline = 0;     // scaled or real time, by kind
     std::function<bool()> check;
     const std::type_info* polled = nullptr;
+    TaskSignal* signal = nullptr;  // raising it resumes the waiting task at once, besides the Tick's check
 
+    // Fixes where a time wait ends, counting from `clock` (the frame it is registered in).
+    void Arm(const TaskClock& clock);
     // The condition and pollable checks may throw; the scheduler catches that.
     bool IsDue(const TaskClock& clock) const;
     std::string Describe(const TaskClock& clock) const;
@@ -33,5 +41,7 @@ TaskWait WaitRealtime(double seconds);
 TaskWait NextFrame();
 // Checked at once and then on every Tick until it returns true.
 TaskWait WaitUntil(std::function<bool()> condition);
+// WaitSeconds or WaitRealtime, by `time`.
+TaskWait WaitTime(double seconds, TaskTime time);
 
 }  // namespace vn

@@ -64,6 +64,10 @@ class TaskTest : public ::testing::Test {
     TaskOwner owner;  // after the scheduler, so it goes first
 };
 
+inline std::int64_t Now() {
+    return TaskScheduler::Current()->Clock().frame;
+}
+
 // Appends "what@frame" so a test can read what ran in which Tick.
 inline void Mark(std::vector<std::string>* trace, const std::string& what) {
     trace->push_back(what + "@" + std::to_string(TaskScheduler::Current()->Clock().frame));

@@ -9,10 +9,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::int64_t Now() {
-    return TaskScheduler::Current()->Clock().frame;
-}
-
 // Optionally waits for the Tick of `register_frame` first, so the wait is registered inside a Tick.
 Task WaitThenRecord(TaskWait (*make)(double), double seconds, std::optional<std::int64_t> register_frame,
                     std::int64_t* ended) {
