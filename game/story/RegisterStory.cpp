@@ -2,6 +2,7 @@
 
 #include "game/story/BtnRelay.h"
 #include "game/story/SoundSwitch.h"
+#include "game/story/TalkSkip.h"
 #include "game/story/TextEventLoader.h"
 #include "game/story/TextTestManager.h"
 #include "game/story/UI_BackLog.h"
@@ -105,6 +106,7 @@ void RegisterPanels(ComponentRegistry& r) {
         .Field("on_text", &SoundSwitch::on_text)
         .Field("off_text", &SoundSwitch::off_text)
         .Method("Toggle", &SoundSwitch::Toggle);
+    r.Register<TalkSkip>("TalkSkip").Method("Skip", &TalkSkip::Skip);
     r.Register<BtnRelay>("BtnRelay").Field("handler", &BtnRelay::handler).Method("Press", &BtnRelay::Press);
 }
 

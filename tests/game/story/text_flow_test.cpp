@@ -1,5 +1,6 @@
 // The story text as a player meets it in the test scene: lines start, taps complete and advance them,
 // the back button takes over on the last line, portraits follow the lines, the backlog keeps them.
+#include <algorithm>
 #include <fstream>
 
 #include "game/engine/UIManager.h"
@@ -96,6 +97,37 @@ TEST_F(TextFlowTest, AGimmickCodeOnTheFirstLineOfARunReachesNoTapHandler) {
     EXPECT_EQ(game_->seen_gimmic[game_->seen_gimmic.size() - 2], "");
     EXPECT_EQ(game_->seen_gimmic.back(), "get_passcase");
     for (const std::string& code : game_->seen_gimmic) EXPECT_NE(code, "Line");
+}
+
+TEST_F(TextFlowTest, TheSkipButtonTakesTheTalkToItsLastLineAtOnce) {
+    EXPECT_TRUE(Shown("Toolbar/Bottom/Action/BtnTap/BtnSkip"));
+    Play("tap BtnSkip");
+    EXPECT_EQ(game_->text_pointer, 3);
+    EXPECT_TRUE(text_->text_completed);
+    EXPECT_EQ(text_->text_labels->text, "かけらを探して、駅を調べてみよう。");
+    EXPECT_TRUE(Shown("Toolbar/Bottom/Action/BtnBack"));
+    EXPECT_FALSE(Shown("Toolbar/Bottom/Action/BtnSkip")) << "it goes with the tap button";
+    EXPECT_FALSE(Shown("Toolbar/Bottom/Charas/Scissors")) << "the last line is narration alone";
+    auto* log = dynamic_cast<UI_BackLog*>(game_->ui->log.Get());
+    ASSERT_NE(log, nullptr);
+    const std::string& entries = log->label_log->text;
+    for (const char* line : {"かけらを探して", "ヴァルネロのかけら", "ワン！", "やっと来たね"})
+        EXPECT_NE(entries.find(line), std::string::npos) << line;
+    EXPECT_LT(entries.find("かけらを探して"), entries.find("やっと来たね")) << "newest first, each once";
+    Play("wait 3");
+    EXPECT_EQ(text_->text_labels->text, "かけらを探して、駅を調べてみよう。") << "nothing goes on typing";
+}
+
+TEST_F(TextFlowTest, ASkipRaisesTheGimmickCodesATappingPlayerWould) {
+    game_->TextShow("Talk", 5);
+    game_->seen_gimmic.clear();
+    Play("tap BtnSkip");
+    EXPECT_EQ(game_->text_pointer, 6);
+    EXPECT_NE(std::find(game_->seen_gimmic.begin(), game_->seen_gimmic.end(), "get_passcase"),
+              game_->seen_gimmic.end());
+    for (const std::string& code : game_->seen_gimmic)
+        EXPECT_NE(code, "Line") << "the first line reaches no handler";
+    EXPECT_TRUE(Shown("Toolbar/Bottom/Action/BtnBack"));
 }
 
 TEST_F(TextFlowTest, TheBacklogOpensOverTheTextWithTheLinesSeenSoFar) {
