@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-noto-cjk fontconfig
-  nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
+  nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libicu-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libmcrypt-dev sqlite3)

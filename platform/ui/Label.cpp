@@ -4,18 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/ui/LineBreaks.h"
+
 namespace vn {
 
 namespace {
-
-// Closing punctuation and small kana never start a line; they hang past the width instead.
-bool MayNotStartLine(const std::string& glyph) {
-    static constexpr std::string_view kNoStart[] = {
-        "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "）", "」", "』", "】", "〉", "》",
-        "〕", "｝", "…",  "‥",  "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ",
-        "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", ",",  ".",  "!",  "?",  ";",  ":",  ")",  "]"};
-    return std::find(std::begin(kNoStart), std::end(kNoStart), glyph) != std::end(kNoStart);
-}
 
 float AlignFactor(LabelAlignment alignment) {
     switch (alignment) {
@@ -87,28 +80,58 @@ const Label::Layout& Label::LayOut(RenderBackend& backend) {
 
 void Label::Wrap(Layout& l) const {
     if (l.glyphs.empty()) return;
-    Line line;
-    for (std::size_t i = 0; i < l.glyphs.size(); ++i) {
-        const MarkupGlyph& g = l.glyphs[i];
-        if (g.line_break) {
-            l.lines.push_back(line);
-            line = Line{i + 1, 0, 0};
-            continue;
-        }
-        const float widened = line.count ? line.width + spacing_x + l.advances[i] : l.advances[i];
-        if (l.wrap > 0 && line.count > 0 && widened > l.wrap && !MayNotStartLine(g.utf8)) {
-            l.lines.push_back(line);
-            if (g.utf8 == " ") {  // a space at a wrap is swallowed, not carried to the next line
-                line = Line{i + 1, 0, 0};
-                continue;
-            }
-            line = Line{i, 1, l.advances[i]};
-            continue;
-        }
-        line.width = widened;
-        ++line.count;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i <= l.glyphs.size(); ++i) {
+        if (i < l.glyphs.size() && !l.glyphs[i].line_break) continue;
+        WrapParagraph(l, first, i);
+        first = i + 1;
     }
-    l.lines.push_back(line);
+}
+
+void Label::WrapParagraph(Layout& l, std::size_t first, std::size_t end) const {
+    auto is_space = [&](std::size_t i) { return l.glyphs[i].utf8 == " "; };
+    auto emit = [&](std::size_t from, std::size_t to, bool wrapped) {
+        while (wrapped && to > from && is_space(to - 1)) --to;  // a space at a wrap belongs to neither line
+        Line line{from, to - from, 0};
+        for (std::size_t i = from; i < to; ++i) line.width += (i > from ? spacing_x : 0) + l.advances[i];
+        l.lines.push_back(line);
+    };
+    if (l.wrap <= 0 || first == end) {
+        emit(first, end, false);
+        return;
+    }
+    std::vector<std::string> characters;
+    characters.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) characters.push_back(l.glyphs[i].utf8);
+    const std::vector<LineBreak> breaks = LineBreaks(characters);
+    auto rank = [&](std::size_t i) { return breaks[i - first]; };
+
+    std::size_t start = first;
+    while (start < end) {
+        // As many characters as fit, at least one.
+        std::size_t fit = start + 1;
+        float width = l.advances[start];
+        while (fit < end && (is_space(fit) || width + spacing_x + l.advances[fit] <= l.wrap)) {
+            width += spacing_x + l.advances[fit];
+            ++fit;
+        }
+        if (fit == end) {
+            emit(start, end, false);
+            return;
+        }
+        // The next line starts at the last gap that keeps phrases whole, else words, else at the last
+        // one the rules allow, else (one unbreakable run wider than the line) where the width runs out.
+        std::size_t next = 0;
+        for (LineBreak wanted : {LineBreak::Phrase, LineBreak::Word, LineBreak::Character}) {
+            for (std::size_t i = fit; i > start && !next; --i)
+                if (rank(i) == wanted) next = i;
+            if (next) break;
+        }
+        if (!next) next = fit;
+        emit(start, next, true);
+        start = next;
+        while (start < end && is_space(start)) ++start;
+    }
 }
 
 Vec2 Label::PrintedSize(RenderBackend& backend) {

@@ -21,9 +21,9 @@ inline std::span<const EnumName<LabelAlignment>> Names(LabelAlignment) {
 template <>
 struct FieldCodec<LabelAlignment> : NamedEnumCodec<LabelAlignment> {};
 
-// Text in the CJK font with inline colour markup ("[ff0000]赤[-]"), explicit line breaks, wrapping at
-// `size.x` when it is set (by code point: Japanese has no spaces), and a cap on the characters shown
-// for typing effects. A size left at 0 takes the printed size of the text.
+// Text in the CJK font with inline colour markup ("[ff0000]赤[-]"), explicit line breaks, wrapping
+// within `size.x` when it is set (between phrases, by the kinsoku rules: see LineBreaks), and a cap on
+// the characters shown for typing effects. A size left at 0 takes the printed size of the text.
 class Label : public Widget {
   public:
     Label() { size = {0, 0}; }
@@ -67,6 +67,8 @@ class Label : public Widget {
     const std::vector<MarkupGlyph>& Glyphs() const;
     const Layout& LayOut(RenderBackend& backend);
     void Wrap(Layout& layout) const;
+    // Lays out glyphs [first, end), one paragraph without line breaks.
+    void WrapParagraph(Layout& layout, std::size_t first, std::size_t end) const;
 
     mutable std::string parsed_text_;
     mutable std::vector<MarkupGlyph> parsed_;

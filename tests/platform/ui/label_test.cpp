@@ -42,7 +42,7 @@ struct WrapCase {
 
 class LabelWrap : public LabelTest, public ::testing::WithParamInterface<WrapCase> {};
 
-TEST_P(LabelWrap, BreaksLinesByCodePoint) {
+TEST_P(LabelWrap, BreaksLinesWithinTheWidth) {
     const WrapCase& c = GetParam();
     Label* label = MakeLabel(c.text);
     label->size = {c.width_in_em * Em(), 0};
@@ -51,15 +51,70 @@ TEST_P(LabelWrap, BreaksLinesByCodePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LabelWrap,
-    ::testing::Values(WrapCase{"FillsEachLine", "あいうえおかき", 3.5f, {"あいう", "えおか", "き"}},
-                      WrapCase{"NoWidthNoWrap", "あいうえおかき", 0, {"あいうえおかき"}},
-                      WrapCase{"ExactFitStaysOnOneLine", "あいう", 3, {"あいう"}},
-                      WrapCase{"ClosingPunctuationHangs", "あいう。えお", 3.5f, {"あいう。", "えお"}},
-                      WrapCase{"ExplicitBreaksFirst", "一\n二三四五", 3.5f, {"一", "二三四", "五"}},
-                      WrapCase{"AuthoredBackslashN", "一\\n二", 0, {"一", "二"}},
-                      WrapCase{"MarkupTakesNoWidth", "[ff0000]あい[-]うえ", 3.5f, {"あいう", "え"}},
-                      WrapCase{"TrailingBreakLeavesAnEmptyLine", "あ\n", 0, {"あ", ""}}),
+    ::testing::Values(
+        WrapCase{"BetweenPhrases", "ほうきを手に入れた。", 6.5f, {"ほうきを手に", "入れた。"}},
+        WrapCase{"NoWidthNoWrap", "ほうきを手に入れた。", 0, {"ほうきを手に入れた。"}},
+        WrapCase{"ExactFitStaysOnOneLine", "あいう", 3, {"あいう"}},
+        WrapCase{"ClosingPunctuationNeverStartsALine",
+                 "箱を開けた。中は空だ。",
+                 5.5f,
+                 {"箱を", "開けた。", "中は空だ。"}},
+        WrapCase{"APhraseWiderThanTheLineIsCutBetweenWords", "最終列車まで", 3.5f, {"最終", "列車", "まで"}},
+        WrapCase{"AWordWiderThanTheLineIsCutWhereTheWidthEnds", "ヴァルネロ", 3.5f, {"ヴァル", "ネロ"}},
+        WrapCase{"AtASpaceWhichNeitherLineKeeps", "Night train", 3.f, {"Night", "train"}},
+        WrapCase{"ExplicitBreaksFirst", "一\n二三四五", 3.5f, {"一", "二三四", "五"}},
+        WrapCase{"AuthoredBackslashN", "一\\n二", 0, {"一", "二"}},
+        WrapCase{"MarkupTakesNoWidth", "[ff0000]ほうきを[-]手に入れた。", 6.5f, {"ほうきを手に", "入れた。"}},
+        WrapCase{"TrailingBreakLeavesAnEmptyLine", "あ\n", 0, {"あ", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Item and hint texts as the game shows them, in frames of every width from 8 to 18 characters.
+struct WholeWordCase {
+    std::string text;
+    std::vector<std::string> words;  // each stays on one line
+};
+
+class LabelPhrases : public LabelTest, public ::testing::WithParamInterface<WholeWordCase> {};
+
+TEST_P(LabelPhrases, WordsAreNeverSplitAndNoLineBreaksTheKinsokuRules) {
+    const std::vector<std::string> no_start = {"。", "、", "」", "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
+                                               "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ",
+                                               "ッ", "ャ", "ュ", "ョ", "！", "？", "…"};
+    Label* label = MakeLabel(GetParam().text);
+    for (int width = 8; width <= 18; ++width) {
+        label->size = {float(width) * Em() + 1, 0};
+        const std::vector<std::string> lines = label->Lines(backend);
+        SCOPED_TRACE(::testing::PrintToString(lines));
+        EXPECT_LE(label->PrintedSize(backend).x, label->size.x) << "inside the frame's margins";
+        for (const std::string& word : GetParam().words) {
+            bool whole = false;
+            for (const std::string& line : lines) whole = whole || line.find(word) != std::string::npos;
+            EXPECT_TRUE(whole) << word << " at " << width;
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_FALSE(lines[i].empty());
+            for (const std::string& mark : no_start)
+                EXPECT_NE(lines[i].rfind(mark, 0), 0u) << "line " << i << " starts with " << mark;
+            EXPECT_FALSE(lines[i].ends_with("「")) << "line " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameTexts, LabelPhrases,
+    ::testing::Values(
+        WholeWordCase{"紙切れ。破れた紙に模様の一部が描いてある。", {"描いてある", "紙切れ。", "模様の"}},
+        WholeWordCase{"小さな木の箱。ふたをタップすると開きそうだ。", {"開きそうだ。", "タップ"}},
+        WholeWordCase{"床、いす、カバン……気になるものはタップして近くで見てみよう。持ち物は、選んでから"
+                      "使いたい場所をタップ。",
+                      {"持ち物は、", "カバン……", "見てみよう。"}},
+        WholeWordCase{"待合室のベンチの下の紙切れは、手では届かない。何か道具を使おう。",
+                      {"ベンチの", "使おう。"}},
+        WholeWordCase{"ほうきを選んで、ベンチの下の紙切れをタップしよう。", {"ベンチの", "タップ"}},
+        WholeWordCase{"工具箱の中のはずなんだけど。落としちゃったみたい。", {"はず", "落とし", "ちゃった"}},
+        WholeWordCase{"切符売り場の緑の缶には番号の鍵がかかっている。", {"かかって", "切符売り場の"}},
+        WholeWordCase{"つまみを左から「下・右・左・右」に合わせる。「407」。クルック―。ブブー。",
+                      {"合わせる。", "ブブー。"}}));
 
 TEST_F(LabelTest, PrintedSizeCountsLinesSpacingAndWidestLine) {
     Label* label = MakeLabel("あいう\nあ");
