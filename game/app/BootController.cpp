@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/app/BuildConfig.h"
+#include "game/app/SaveErrorNotice.h"
+#include "game/data/DatabaseCheck.h"
 #include "game/data/ObjectDataSource.h"
 #include "game/data/ProgressDataSource.h"
 #include "game/data/SaveDataSource.h"
@@ -42,6 +44,7 @@ bool Recreate(Database& db) {
 
 void BootController::Awake() {
     isSyokaiSaveFinish = false;
+    CheckDatabase();
     std::string created = CreateTableSetting();
     if (created == "NO" && DatabaseIsSeeded()) {
         Log::Info("前回の初回起動はデータベース作成の直後に終わっていました。CREATETABLE を記録します");
@@ -296,6 +299,29 @@ void BootController::DropSubscriptions() {
     loader->ProgressCompleteInsertHandler.Remove(insert_token_);
     loader->FailedHandler.Remove(failed_token_);
     text_token_ = insert_token_ = failed_token_ = 0;
+}
+
+void BootController::CheckDatabase() {
+    const std::filesystem::path file = DbManager::DatabasePath();
+    const DatabaseCheck found = DatabaseCheck::Inspect(file, CreateTableSetting() == "YES");
+    if (found.verdict == DatabaseCheck::Verdict::Usable) return;
+    if (found.verdict == DatabaseCheck::Verdict::ReadOnly) return ReportUnsaveable(file, found.why);
+    std::string error;
+    const std::optional<std::filesystem::path> aside = DatabaseCheck::MoveAside(file, error);
+    if (!aside)
+        return ReportUnsaveable(file, "it is broken (" + found.why + ") and cannot be moved aside: " + error);
+    // Only the tables go: the clears and endings live in the settings store and stay.
+    Log::Warn("database " + file.string() + " is broken (" + found.why + "); moved aside to " +
+              aside->filename().string() + " and seeded again");
+    if (SettingsStore* settings = SettingsStore::Current()) {
+        settings->DeleteKey("CREATETABLE");
+        settings->Save();
+    }
+}
+
+void BootController::ReportUnsaveable(const std::filesystem::path& file, const std::string& why) {
+    Log::Error("progress cannot be saved: " + file.string() + " (" + why + ")");
+    SaveErrorNotice::Show(file.string());
 }
 
 bool BootController::DatabaseIsSeeded() {

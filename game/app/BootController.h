@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ class BootController : public Component {
                        void (BootController::*handler)(const std::string&));
     void DropSubscriptions();
     bool DatabaseIsSeeded();
+    // A broken database file is moved aside so the seed runs again; one that cannot take writes is
+    // reported on screen and in the log.
+    void CheckDatabase();
+    void ReportUnsaveable(const std::filesystem::path& file, const std::string& why);
 
     bool remote_ = true;
     bool seeding_ = false;
