@@ -7,6 +7,7 @@
 #include "game/story/UI_Trophy.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/TransformTween.h"
 #include "tests/game/story/StoryTest.h"
@@ -156,6 +157,20 @@ TEST_F(ClearPanelTest, HidingSendsEachDecorationTowardsTheOthersStart) {
     EXPECT_FLOAT_EQ(clear_->deco_left->transform.local_position.x, right_start);
     EXPECT_FLOAT_EQ(clear_->deco_right->transform.local_position.x, left_start);
     EXPECT_FLOAT_EQ(button_->Value(), 0);
+}
+
+TEST_F(ClearPanelTest, TheTicketsWordsFadeWithTheTicket) {
+    const Label* caption = clear_->btn_clear->Child(0)->GetComponent<Label>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FLOAT_EQ(caption->FinalAlpha(), 0) << "hidden with its ticket before the panel shows";
+    Run(clear_->ClearShow(0));
+    EXPECT_FLOAT_EQ(caption->FinalAlpha(), 1);
+    TaskHandle hide = clear_->StartTask(clear_->ClearHide_A(1.f));
+    for (int i = 0; i < 120 && button_->Value() > 0.5f; ++i) player().Frames(1);
+    ASSERT_GT(button_->Value(), 0.3f) << "half way through the ticket's fade";
+    EXPECT_FLOAT_EQ(caption->FinalAlpha(), button_->Value());
+    for (int i = 0; i < 120 && hide.IsRunning(); ++i) player().Frames(1);
+    EXPECT_FLOAT_EQ(caption->FinalAlpha(), 0);
 }
 
 TEST_F(ClearPanelTest, WithoutStoredLimitsTheButtonFadesOverOneAndAHalfToTwoSeconds) {
