@@ -1,9 +1,7 @@
 #include "game/presentation/AfterImageUni2D.h"
 
-#include <algorithm>
-
 #include "game/presentation/ObjectPool.h"
-#include "platform/core/Time.h"
+#include "platform/task/EachFrameFor.h"
 
 namespace vn {
 
@@ -22,14 +20,9 @@ void AfterImageUni2D::StartUp(Vec3 position, float seconds, GameObject* parent) 
 }
 
 Task AfterImageUni2D::FadeTask(float seconds) {
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        if (elapsed >= seconds) break;
-        if (sprite) sprite->color.a = std::clamp(1.f - float(elapsed / seconds), 0.f, 1.f);
-        co_await NextFrame();
-    }
-    if (sprite) sprite->color.a = 0;
+    co_await EachFrameFor(seconds, [this](float t) {
+        if (sprite) sprite->color.a = 1 - t;
+    });
     ObjectPool::Instance()->ReleasePooledObject(Owner(), false);
 }
 

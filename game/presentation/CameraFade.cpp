@@ -1,21 +1,12 @@
 #include "game/presentation/CameraFade.h"
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/task/EachFrameFor.h"
 #include "platform/ui/Utf8.h"
 
 namespace vn::MyFader {
-namespace {
-
-float Clamp01(double v) {
-    return std::clamp(float(v), 0.f, 1.f);
-}
-
-}  // namespace
 
 void CameraFade::Awake() {
     if (!CheckInstance()) return;
@@ -66,16 +57,13 @@ Task CameraFade::StartFadeTask(Mode mode, float seconds, std::string scene, Call
     const float to = mode == Mode::In ? 1.f : 0.f;
     SetAlpha(from);
     if (mode == Mode::Out) co_await WaitUntil([] { return !IsFadeLock; });
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
+    co_await EachFrameFor(seconds, [&](float t) {
         // Each frame covers the given share of what is left, so the fade eases out.
-        const float alpha = from + (to - from) * (seconds > 0 ? Clamp01(elapsed / seconds) : 1.f);
-        SetAlpha(alpha);
-        from = alpha;
-        if (elapsed > seconds) break;
-        co_await NextFrame();
-    }
+        from += (to - from) * t;
+        SetAlpha(from);
+    });
+    // The fade ends once its time is exceeded, a frame after the cover reached its end.
+    co_await NextFrame();
     if (callback) callback();
     LoadIfNamed(scene);
     IsActive = false;
@@ -98,25 +86,13 @@ Task CameraFade::CoverTo(float seconds) {
     IsActive = true;
     if (body) body->SetActive(true);
     SetAlpha(0);
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        SetAlpha(seconds > 0 ? Clamp01(elapsed / seconds) : 1.f);
-        if (elapsed >= seconds) break;
-        co_await NextFrame();
-    }
+    co_await EachFrameFor(seconds, [this](float t) { SetAlpha(t); });
 }
 
 Task CameraFade::Uncover(float seconds) {
     HideLoadingText();
     ismaskupdate = false;
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        SetAlpha(seconds > 0 ? 1.f - Clamp01(elapsed / seconds) : 0.f);
-        if (elapsed >= seconds) break;
-        co_await NextFrame();
-    }
+    co_await EachFrameFor(seconds, [this](float t) { SetAlpha(1 - t); });
     IsLoadingTextShow = true;
     IsActive = false;
     if (body) body->SetActive(false);

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/task/EachFrameFor.h"
 #include "platform/ui/Panel.h"
 
 namespace vn {
@@ -31,16 +32,21 @@ void FadeManager::LoadLevel(const std::string& scene, float in_seconds, float ou
     StartTask(LoadLevelTask(scene, in_seconds, out_seconds, std::move(callback)), "FadeManager.LoadLevel");
 }
 
+Task FadeManager::FadeOver(float seconds, bool brighten) {
+    co_await EachFrameFor(seconds, [this, seconds, brighten](float t) {
+        // Each step counts its own frame's time, so the first frame already shows its share.
+        const float shown = seconds > 0 ? std::min(1.f, t + float(Time::DeltaTime() / seconds)) : 1.f;
+        ShowFade(brighten ? 1 - shown : shown);
+    });
+    // The fade ends once its time is exceeded, a frame after it reached its end.
+    co_await NextFrame();
+}
+
 Task FadeManager::LoadLevelTask(std::string scene, float in_seconds, float out_seconds,
                                 std::function<void()> callback) {
     isFading = true;
     ShowFade(0);
-    double elapsed = 0;
-    while (elapsed <= in_seconds) {
-        elapsed += Time::DeltaTime();
-        ShowFade(in_seconds > 0 ? std::clamp(float(elapsed / in_seconds), 0.f, 1.f) : 1.f);
-        co_await NextFrame();
-    }
+    co_await FadeOver(in_seconds, false);
     ShowFade(1);
     co_await NextFrame();  // the engine frees unused pictures between frames
     if (callback) callback();
@@ -49,12 +55,7 @@ Task FadeManager::LoadLevelTask(std::string scene, float in_seconds, float out_s
     ShowFade(1);
     co_await NextFrame();
     LoadingStop();
-    elapsed = 0;
-    while (elapsed <= out_seconds) {
-        elapsed += Time::DeltaTime();
-        ShowFade(out_seconds > 0 ? std::clamp(1.f - float(elapsed / out_seconds), 0.f, 1.f) : 0.f);
-        co_await NextFrame();
-    }
+    co_await FadeOver(out_seconds, true);
     ShowFade(0);
     if (FadeSprite) FadeSprite->Owner()->SetActive(false);
     isFading = false;

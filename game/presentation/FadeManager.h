@@ -27,6 +27,8 @@ class FadeManager : public Singleton<FadeManager> {
     void Awake() override;
 
   private:
+    // Darkens (or brightens) the fade sprite over the seconds.
+    Task FadeOver(float seconds, bool brighten);
     Task LoadLevelTask(std::string scene, float in_seconds, float out_seconds,
                        std::function<void()> callback);
     Task LoadingTask();

@@ -6,8 +6,8 @@
 #include "game/presentation/InterstitialPort.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/task/EachFrameFor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -120,15 +120,15 @@ void FadeManagerOrv::LoadScene(const std::string& scene, float seconds) {
     StartTask(LoadSceneTask(scene, seconds), "FadeManagerOrv.LoadScene");
 }
 
+Task FadeManagerOrv::CoverOver(float seconds, bool uncover) {
+    co_await EachFrameFor(seconds, [this, uncover](float t) { fadeAlpha = uncover ? 1 - t : t; });
+    // The way out and in ends once its time is exceeded, a frame after the cover reached its end.
+    co_await NextFrame();
+}
+
 Task FadeManagerOrv::LoadSceneTask(std::string scene, float seconds) {
     isFading = true;
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        fadeAlpha = seconds > 0 ? std::clamp(float(elapsed / seconds), 0.f, 1.f) : 1.f;
-        if (elapsed > seconds) break;
-        co_await NextFrame();
-    }
+    co_await CoverOver(seconds, false);
     SceneManager* scenes = SceneManager::Current();
     if (!scenes || !scenes->LoadScene(scene)) {
         Log::Error("FadeManagerOrv: " + scene + " could not be loaded");
@@ -174,13 +174,7 @@ Task FadeManagerOrv::ShowInterstitial() {
 
 Task FadeManagerOrv::FadeBackIn() {
     // Always one second back, however long the way out took.
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        fadeAlpha = std::clamp(1.f - float(elapsed), 0.f, 1.f);
-        if (elapsed >= 1) break;
-        co_await NextFrame();
-    }
+    co_await EachFrameFor(1, [this](float t) { fadeAlpha = 1 - t; });
     isFading = false;
 }
 
@@ -191,13 +185,7 @@ void FadeManagerOrv::MiniLoadScene(const std::string& scene, float seconds) {
 Task FadeManagerOrv::MiniLoadSceneTask(std::string scene, float seconds) {
     fadeColor = {1, 1, 1, 1};
     isFading = true;
-    double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        fadeAlpha = seconds > 0 ? std::clamp(float(elapsed / seconds), 0.f, 1.f) : 1.f;
-        if (elapsed > seconds) break;
-        co_await NextFrame();
-    }
+    co_await CoverOver(seconds, false);
     SceneManager* scenes = SceneManager::Current();
     if (scenes && scenes->LoadScene(scene)) {
         co_await NextFrame();
@@ -212,13 +200,7 @@ Task FadeManagerOrv::MiniLoadSceneTask(std::string scene, float seconds) {
     } else {
         Log::Error("FadeManagerOrv: " + scene + " could not be loaded");
     }
-    start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        fadeAlpha = seconds > 0 ? std::clamp(1.f - float(elapsed / seconds), 0.f, 1.f) : 0.f;
-        if (elapsed > seconds) break;
-        co_await NextFrame();
-    }
+    co_await CoverOver(seconds, true);
     isFading = false;
     fadeColor = {0, 0, 0, 1};
 }
@@ -229,13 +211,9 @@ void FadeManagerOrv::FadeOutImage(Sprite* image, float seconds) {
 
 Task FadeManagerOrv::FadeOutImageTask(Ref<Sprite> image, float seconds) {
     isFading = true;
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        const double elapsed = Time::TimeSinceStart() - start;
-        if (image) image->color.a = seconds > 0 ? std::clamp(1.f - float(elapsed / seconds), 0.f, 1.f) : 0.f;
-        if (elapsed >= seconds) break;
-        co_await NextFrame();
-    }
+    co_await EachFrameFor(seconds, [&image](float t) {
+        if (image) image->color.a = 1 - t;
+    });
     isFading = false;
     CompleteFadeOutHandler.Invoke();
 }

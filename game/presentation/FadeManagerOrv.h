@@ -39,6 +39,8 @@ class FadeManagerOrv : public Singleton<FadeManagerOrv> {
     void LateUpdate() override;
 
   private:
+    // Covers (or uncovers) the screen over the seconds.
+    Task CoverOver(float seconds, bool uncover);
     Task LoadSceneTask(std::string scene, float seconds);
     Task MiniLoadSceneTask(std::string scene, float seconds);
     Task FadeOutImageTask(Ref<Sprite> image, float seconds);

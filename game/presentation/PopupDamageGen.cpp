@@ -7,6 +7,7 @@
 #include "game/presentation/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/task/EachFrameFor.h"
 #include "platform/ui/Utf8.h"
 
 namespace vn {
@@ -52,18 +53,17 @@ Task PopupDamageGen::PopupTask(Vec3 at, std::string text, bool per_character, fl
         NumberTextScript* first = texts.front().Get();
         const Vec3 start = first->LocalPosition();
         const Vec3 top = start + Vec3{0, 256, 0};
-        const double began = Time::TimeSinceStart();
-        for (;;) {
-            const double elapsed = Time::TimeSinceStart() - began;
-            if (elapsed >= 0.5 || !texts.front()) break;
+        // The rise stops when its time is up, without a step in that frame.
+        co_await EachFrameFor(0.5, [&](float share) {
+            if (share >= 1 || !texts.front()) return false;
             Vec3 p = first->LocalPosition();
             p.y += 256.f * float(Time::DeltaTime());
             first->SetLocalPosition(p);
             if ((top - p).Length() >= 0.35f * 256.f)
                 for (auto& t : texts)
-                    if (t) t->SetAlpha(std::clamp(1.f - float(elapsed / 0.5), 0.f, 1.f));
-            co_await NextFrame();
-        }
+                    if (t) t->SetAlpha(1 - share);
+            return true;
+        });
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i]) continue;

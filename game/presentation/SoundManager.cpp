@@ -111,11 +111,12 @@ bool SoundManager::playBGM(const std::string& name) {
 }
 
 Task SoundManager::RetryPlayBGM(std::string name) {
-    while (!isAwaken || !bgmDic.contains(name)) {
-        // The retry goes on every frame (a bundle may still come); the log says so once.
+    // The retry goes on every frame (a bundle may still come); the log says so once.
+    co_await WaitUntil([this, &name] {
+        if (isAwaken && bgmDic.contains(name)) return true;
         if (reported.insert("bgm/" + name).second) Log::Warn("_playBGM()" + name);
-        co_await NextFrame();
-    }
+        return false;
+    });
     playBGM(name);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Time.h"
+#include "platform/task/EachFrameFor.h"
 
 namespace vn {
 
@@ -23,17 +23,12 @@ Task SpriteParts::LerpAlpha(bool fade_in, float seconds) {
     Ref<SpriteParts> self = this;
     const float from = fade_in ? 0.f : 1.f;
     const float to = fade_in ? 1.f : 0.f;
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        if (!self) co_return;
-        const double elapsed = Time::TimeSinceStart() - start;
-        if (elapsed >= seconds) break;
-        alpha = from + (to - from) * std::clamp(float(elapsed / seconds), 0.f, 1.f);
+    co_await EachFrameFor(seconds, [&](float t) {
+        if (!self) return false;
+        alpha = from + (to - from) * t;
         SetAlphqa(alpha);
-        co_await NextFrame();
-    }
-    alpha = to;
-    SetAlphqa(alpha);
+        return true;
+    });
 }
 
 }  // namespace vn

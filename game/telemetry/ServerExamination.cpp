@@ -5,8 +5,8 @@
 #include "game/app/BuildConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
+#include "platform/task/WaitAtMost.h"
 
 namespace vn {
 namespace {
@@ -44,43 +44,31 @@ ServerExamination* ServerExamination::Instance() {
 }
 
 void ServerExamination::RequestWWWFaild() {
-    IsDone = false;
     BaseURL = FallbackBaseURL();
 }
 
-Task ServerExamination::IRequestWWW() {
+TaskOf<ServerExamination::Outcome> ServerExamination::IRequestWWW() {
     Instance();
     HttpClient* http = HttpClient::Current();
     if (!http) {
         RequestWWWFaild();
         Log::Error("サーバーと通信できません、ファイルの確認をして下さい。\nno HTTP client");
-        co_return;
+        co_return Outcome::Failed;
     }
     HttpOptions options;
     options.timeout_seconds =
         kTimeoutSeconds + 1;  // our own watch below decides; this only stops a hung transfer
     auto request = http->Get(BaseURL + LoadXML_a_URL + "?version=" + バージョン, options);
-    IsTimeout = false;
-    const double started = Time::RealtimeSinceStartup();
-    while (!request->IsDone()) {
-        if (Time::RealtimeSinceStartup() - started >= kTimeoutSeconds) {
-            IsTimeout = true;
-            break;
-        }
-        co_await NextFrame();
+    if (co_await WaitAtMost(kTimeoutSeconds, *request, TaskTime::Real) == WaitResult::TimedOut) {
+        request->Cancel();
+        RequestWWWFaild();
+        Log::Warn("通信がタイムアウトしました\n" + subbaseurl() + "に切り替えます。");
+        co_return Outcome::TimedOut;
     }
-    if (request->IsDone() && !IsTimeout) {
-        if (request->Ok()) {
-            IsDone = true;
-        } else {
-            RequestWWWFaild();
-            Log::Warn("エラーが発生しました。\n" + subbaseurl() + "に切り替えます。\n" + request->Error());
-        }
-        co_return;
-    }
-    request->Cancel();
+    if (request->Ok()) co_return Outcome::Done;
     RequestWWWFaild();
-    Log::Warn("通信がタイムアウトしました\n" + subbaseurl() + "に切り替えます。");
+    Log::Warn("エラーが発生しました。\n" + subbaseurl() + "に切り替えます。\n" + request->Error());
+    co_return Outcome::Failed;
 }
 
 }  // namespace vn

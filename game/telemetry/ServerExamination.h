@@ -15,9 +15,10 @@ class ServerExamination : public Component {
     static constexpr const char* バージョン = "104";
     static constexpr double kTimeoutSeconds = 5;
 
+    // How an examination ended: answered, failed (an error or no answer), or out of time.
+    enum class Outcome { Done, Failed, TimedOut };
+
     static inline std::string BaseURL;
-    static inline bool IsDone = false;
-    static inline bool IsTimeout = false;
 
     // The one instance, on a persistent object "ServerExamination" made on first use; BaseURL is set
     // to the primary base URL then if it is still empty.
@@ -28,8 +29,9 @@ class ServerExamination : public Component {
     static std::string PrimaryBaseURL() { return baseurl() + AppBundle + "/"; }
     static std::string FallbackBaseURL() { return subbaseurl() + AppBundle + "/"; }
 
-    // Asks BaseURL for the settings document with a 5-second limit (real time).
-    static Task IRequestWWW();
+    // Asks BaseURL for the settings document with a 5-second limit (real time); anything but Done
+    // has switched BaseURL to the fallback.
+    static TaskOf<Outcome> IRequestWWW();
 
   private:
     static void RequestWWWFaild();

@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/task/EachFrameFor.h"
 #include "platform/ui/Sprite.h"
 
 namespace vn {
@@ -71,16 +72,12 @@ Task PublicMethod::AlphaLerp(Sprite* sprite, float seconds, bool fade_in) {
     target->Owner()->SetActive(true);
     const float from = fade_in ? 0.f : 1.f;
     const float to = fade_in ? 1.f : 0.f;
-    const double start = Time::TimeSinceStart();
-    for (;;) {
-        if (!target) co_return;
-        const double elapsed = Time::TimeSinceStart() - start;
-        const float t = seconds > 0 ? float(std::min(1.0, elapsed / seconds)) : 1.f;
+    const bool ended = co_await EachFrameFor(seconds, [&](float t) {
+        if (!target) return false;
         MyExtention::SetColor(target.Get(), Lerp(from, to, t));
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
-    target->Owner()->SetActive(false);
+        return true;
+    });
+    if (ended) target->Owner()->SetActive(false);
 }
 
 std::string PublicMethod::InitialsUpper(const std::string& text) {

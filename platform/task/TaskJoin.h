@@ -26,7 +26,7 @@ namespace detail {
 // joining task goes on in that same frame.
 template <class... Ts>
 struct Join {
-    explicit Join(std::size_t needed) : needed(needed) {}
+    explicit Join(std::size_t count) : needed(count) {}
 
     void Arrive(std::size_t index) {
         if (!first) first = index;

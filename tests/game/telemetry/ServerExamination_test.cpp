@@ -1,5 +1,7 @@
 #include "game/telemetry/ServerExamination.h"
 
+#include <optional>
+
 #include "platform/task/TaskOwner.h"
 #include "tests/game/telemetry/TelemetryTest.h"
 
@@ -11,18 +13,26 @@ class ServerExaminationTest : public test::TelemetryTest {
     std::string Primary() const { return server.BaseUrl() + "/varnelo/"; }
     std::string Fallback() const { return server.BaseUrl() + "/sub/varnelo/"; }
 
+    static Task Examination(std::optional<ServerExamination::Outcome>* outcome) {
+        *outcome = co_await ServerExamination::IRequestWWW();
+    }
+
     // Runs the examination to its end with HTTP finished between frames, or, with `wait_for_http`
     // false, frame by frame as the game would while a request hangs.
-    void Examine(bool wait_for_http = true) {
+    std::optional<ServerExamination::Outcome> Examine(bool wait_for_http = true) {
+        std::optional<ServerExamination::Outcome> outcome;
         TaskOwner owner;
-        TaskHandle handle = owner.Start(ServerExamination::IRequestWWW(), "examination");
+        TaskHandle handle = owner.Start(Examination(&outcome), "examination");
         for (int frame = 0; handle.IsRunning() && frame < 2000; ++frame) {
             if (wait_for_http) engine().Http().RunUntilIdle(5);
             engine().Frame();
         }
-        ASSERT_FALSE(handle.IsRunning());
+        EXPECT_FALSE(handle.IsRunning());
+        return outcome;
     }
 };
+
+using Outcome = ServerExamination::Outcome;
 
 TEST_F(ServerExaminationTest, FirstUseMakesAPersistentObjectAndThePrimaryBase) {
     ServerExamination* examination = ServerExamination::Instance();
@@ -37,9 +47,7 @@ TEST_F(ServerExaminationTest, FirstUseMakesAPersistentObjectAndThePrimaryBase) {
 }
 
 TEST_F(ServerExaminationTest, AnAnsweringServerKeepsThePrimaryBase) {
-    Examine();
-    EXPECT_TRUE(ServerExamination::IsDone);
-    EXPECT_FALSE(ServerExamination::IsTimeout);
+    EXPECT_EQ(Examine(), Outcome::Done);
     EXPECT_EQ(ServerExamination::BaseURL, Primary());
     const auto asked = RequestsTo("/varnelo/init_and.php");
     ASSERT_EQ(asked.size(), 1u);
@@ -52,8 +60,7 @@ TEST_F(ServerExaminationTest, AFailedExaminationSwitchesToTheFallbackBase) {
         server.SetFault("/varnelo", Fault{kind});
         test::LogCapture log;
         ServerExamination::Instance();
-        Examine();
-        EXPECT_FALSE(ServerExamination::IsDone);
+        EXPECT_EQ(Examine(), Outcome::Failed);
         EXPECT_EQ(ServerExamination::BaseURL, Fallback());
         EXPECT_EQ(log.Count(Log::Level::Warn,
                             "エラーが発生しました。\n" + server.BaseUrl() + "/sub/に切り替えます。\n"),
@@ -63,10 +70,9 @@ TEST_F(ServerExaminationTest, AFailedExaminationSwitchesToTheFallbackBase) {
 
 TEST_F(ServerExaminationTest, ThereIsNoSwitchBack) {
     server.SetFault("/varnelo", Fault{Fault::Kind::Http500});
-    Examine();
+    EXPECT_EQ(Examine(), Outcome::Failed);
     server.ClearFaults();
-    Examine();
-    EXPECT_TRUE(ServerExamination::IsDone);
+    EXPECT_EQ(Examine(), Outcome::Done);
     EXPECT_EQ(ServerExamination::BaseURL, Fallback());
     EXPECT_EQ(RequestsTo("/sub/varnelo/init_and.php").size(), 1u);
 }
@@ -74,9 +80,7 @@ TEST_F(ServerExaminationTest, ThereIsNoSwitchBack) {
 TEST_F(ServerExaminationTest, AnExaminationThatTakesOverFiveSecondsTimesOut) {
     server.SetFault("/varnelo", Fault{Fault::Kind::Slow, 30});
     test::LogCapture log;
-    Examine(false);
-    EXPECT_TRUE(ServerExamination::IsTimeout);
-    EXPECT_FALSE(ServerExamination::IsDone);
+    EXPECT_EQ(Examine(false), Outcome::TimedOut);
     EXPECT_EQ(ServerExamination::BaseURL, Fallback());
     EXPECT_EQ(log.Count(Log::Level::Warn,
                         "通信がタイムアウトしました\n" + server.BaseUrl() + "/sub/に切り替えます。"),

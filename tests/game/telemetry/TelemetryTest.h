@@ -26,8 +26,6 @@ class TelemetryTest : public EngineFixture {
         EngineFixture::SetUp();
         MainController::APPLY_CHECK = false;
         ServerExamination::BaseURL.clear();
-        ServerExamination::IsDone = false;
-        ServerExamination::IsTimeout = false;
     }
     void TearDown() override {
         BuildConfig::SetCommandLine({});
