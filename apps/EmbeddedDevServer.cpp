@@ -34,4 +34,16 @@ void InstallBuildSettings(const std::vector<std::string>& sets, const DevServer*
     BuildConfig::SetCommandLine(std::move(all));
 }
 
+std::function<std::vector<ReceivedRequest>()> RequestRecord(const DevServer& server) {
+    return [&server] {
+        std::vector<ReceivedRequest> out;
+        for (const RecordedRequest& r : server.Requests()) {
+            ReceivedRequest received{r.method, r.path, r.query};
+            received.fields.insert(r.form.begin(), r.form.end());
+            out.push_back(std::move(received));
+        }
+        return out;
+    };
+}
+
 }  // namespace vn

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     auto args = vn::ParseAppArgs(argc, argv, false, exit_code);
     if (!args) return exit_code;
+    // Declared first so it outlives the engine, whose log file lies in the folder.
+    vn::TemporaryDataDir temporary(*args);
     std::optional<vn::Script> script;
     if (!args->script.empty() && !(script = vn::LoadScriptFile(args->script))) return 2;
     vn::RegisterAllComponents();
@@ -24,11 +26,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "varnelo: no window could be opened. Without a display, run it under a virtual one:\n"
                      "    xvfb-run -s \"-screen 0 720x1280x24\" scripts/play.sh\n"
-                     "or play a script headless: varnelo-play SCRIPT\n");
+                     "or play a script headless:\n"
+                     "    build/release/apps/varnelo-play content/walkthroughs/stage01.play\n");
         return 1;
     }
     // A walkthrough played in the window: the same steps as the headless player, drawn as they run.
-    if (script) return vn::PlayScript(engine, *args, *script);
+    if (script) return vn::PlayScript(engine, *args, *script, devserver.get());
     // A player at the window gets links in the desktop's browser; a played script only records them.
     vn::UrlOpener::UseBrowser(vn::UrlOpener::kSystemBrowser);
     std::unique_ptr<vn::TapRecorder> recorder;

@@ -12,7 +12,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${SDL_VIDEODRIVER:-}" !
 No display found. Either run the window under a virtual display:
     xvfb-run -s "-screen 0 720x1280x24" scripts/play.sh
 or play a script headless (no window at all):
-    build/release/apps/varnelo-play content/walkthroughs/demo.play
+    build/release/apps/varnelo-play content/walkthroughs/stage01.play
 MSG
   exit 1
 fi

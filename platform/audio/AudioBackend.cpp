@@ -18,8 +18,21 @@ void AudioBackend::SetCurrent(AudioBackend* audio) {
 }
 
 void AudioBackend::RecordPlayed(std::string entry) {
-    recent_.push_back(std::move(entry));
+    recent_.push_back(entry);
     if (recent_.size() > kRecentlyPlayedKept) recent_.pop_front();
+    // A copy: a listener may remove itself.
+    const auto listeners = start_listeners_;
+    for (const auto& [id, listener] : listeners) listener(entry);
+}
+
+int AudioBackend::AddStartListener(StartListener listener) {
+    const int id = next_listener_++;
+    start_listeners_[id] = std::move(listener);
+    return id;
+}
+
+void AudioBackend::RemoveStartListener(int id) {
+    start_listeners_.erase(id);
 }
 
 bool AudioBackend::ValidChannel(int channel) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,11 @@ class AudioBackend {
     std::vector<std::string> RecentlyPlayed() const { return {recent_.begin(), recent_.end()}; }
     void ClearRecentlyPlayed() { recent_.clear(); }
 
+    // Called with "se/NAME" or "bgm/NAME" each time a clip starts; returns an id for removal.
+    using StartListener = std::function<void(const std::string& entry)>;
+    int AddStartListener(StartListener listener);
+    void RemoveStartListener(int id);
+
   protected:
     void RecordPlayed(std::string entry);
     // True for a numbered channel; logs the caller's mistake otherwise.
@@ -59,6 +66,8 @@ class AudioBackend {
 
   private:
     std::deque<std::string> recent_;
+    std::map<int, StartListener> start_listeners_;
+    int next_listener_ = 1;
 };
 
 // SDL_mixer on the default device; without one, one log line and the silent backend.

@@ -11,6 +11,7 @@ struct LogState {
     std::mutex mutex;  // the simulated services log from their worker threads
     std::FILE* file = nullptr;
     bool to_stderr = true;
+    Log::Level stderr_least = Log::Level::Info;
     int next_id = 1;
     std::map<int, Log::Listener> listeners;
 };
@@ -36,7 +37,7 @@ void Log::Write(Level level, std::string_view line) {
     std::map<int, Listener> listeners;
     {
         std::lock_guard lock(s.mutex);
-        if (s.to_stderr) std::fprintf(stderr, "[%s] %.*s\n", Tag(level), int(line.size()), line.data());
+        if (s.to_stderr && level >= s.stderr_least) std::fprintf(stderr, "[%s] %.*s\n", Tag(level), int(line.size()), line.data());
         if (s.file) {
             std::fprintf(s.file, "[%s] %.*s\n", Tag(level), int(line.size()), line.data());
             std::fflush(s.file);
@@ -60,6 +61,12 @@ void Log::SetStderr(bool on) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.to_stderr = on;
+}
+
+void Log::SetStderrLevel(Level least) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderr_least = least;
 }
 
 int Log::AddListener(Listener listener) {

@@ -19,6 +19,8 @@ class Log {
     // Appends to this file from now on; an empty path closes it. Returns false when it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void SetStderr(bool on);
+    // Lines below this level go to the file and the listeners only (a quiet terminal).
+    static void SetStderrLevel(Level least);
 
     using Listener = std::function<void(Level, std::string_view)>;
     static int AddListener(Listener listener);

@@ -1,11 +1,16 @@
 #include "platform/player/Player.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/db/Database.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +20,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/ImageFile.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Label.h"
 
@@ -42,15 +49,52 @@ std::string FormatNumber(double v) {
     return buffer;
 }
 
+std::string Join(const std::vector<std::string>& words, std::size_t from = 0) {
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : ", ") + words[i];
+    return text;
+}
+
+std::string DescribeRequest(const ReceivedRequest& r) {
+    std::string text = r.method + " " + r.path;
+    for (const auto& [field, value] : r.fields) text += " " + field + "=" + value;
+    return text;
+}
+
+// A whole decimal number, as an int32 settings value takes it.
+std::optional<std::int32_t> WholeNumber(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return std::int32_t(v);
+}
+
+std::optional<float> DecimalNumber(const std::string& text) {
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 }  // namespace
 
 Player::Player(Engine& engine, PlayerOptions options) : engine_(engine), options_(std::move(options)) {
     log_listener_ =
         Log::AddListener([this](Log::Level, std::string_view line) { log_lines_.emplace_back(line); });
+    sound_listener_ = engine_.Audio().AddStartListener(
+        [this](const std::string& entry) { sounds_started_.push_back(entry); });
+    opened_mark_ = UrlOpener::Opened().size();
+    request_current_ = RequestCount();
 }
 
 Player::~Player() {
+    engine_.Audio().RemoveStartListener(sound_listener_);
     Log::RemoveListener(log_listener_);
+}
+
+std::size_t Player::RequestCount() const {
+    return options_.requests ? options_.requests().size() : 0;
 }
 
 void Player::Frames(int count) {
@@ -158,8 +202,91 @@ bool Player::Holds(const Condition& c, std::string& found) {
                 if (log_lines_[i].find(c.a) != std::string::npos) return true;
             found = "no such log line since the previous step";
             return false;
+        case Condition::Kind::Music: {
+            const std::string music = engine_.Audio().CurrentMusic();
+            found = music.empty() ? "no music" : "music " + music;
+            return music == (c.a == "none" ? "" : c.a);
+        }
+        case Condition::Kind::Sound: {
+            std::vector<std::string> effects;
+            for (std::size_t i = sound_mark_; i < sounds_started_.size(); ++i) {
+                if (sounds_started_[i] == "se/" + c.a) return true;
+                if (sounds_started_[i].rfind("se/", 0) == 0) effects.push_back(sounds_started_[i].substr(3));
+            }
+            found =
+                effects.empty() ? "no effect started since the previous step" : "effects " + Join(effects);
+            return false;
+        }
+        case Condition::Kind::Request:
+            return HoldsRequest(c, found);
+        case Condition::Kind::Opened: {
+            const std::vector<std::string>& opened = UrlOpener::Opened();
+            for (std::size_t i = std::min(opened_mark_, opened.size()); i < opened.size(); ++i)
+                if (opened[i].find(c.a) != std::string::npos) return true;
+            const std::string asked = Join(opened, std::min(opened_mark_, opened.size()));
+            found = asked.empty() ? "no address opened" : "opened " + asked;
+            return false;
+        }
+        case Condition::Kind::File:
+            return HoldsFile(c, found);
     }
     return false;
+}
+
+bool Player::HoldsRequest(const Condition& c, std::string& found) const {
+    if (!options_.requests) {
+        found = "no server running";
+        return false;
+    }
+    const std::vector<ReceivedRequest> requests = options_.requests();
+    std::string received;
+    for (std::size_t i = std::min(request_mark_, requests.size()); i < requests.size(); ++i) {
+        const ReceivedRequest& r = requests[i];
+        bool fits = r.method == c.a && r.path == c.b;
+        for (const auto& [field, value] : c.fields) {
+            auto it = r.fields.find(field);
+            fits = fits && it != r.fields.end() && it->second == value;
+        }
+        if (fits) return true;
+        received += (received.empty() ? "" : " | ") + DescribeRequest(r);
+    }
+    found = received.empty() ? "no request since the previous step" : "requests " + received;
+    return false;
+}
+
+bool Player::HoldsFile(const Condition& c, std::string& found) const {
+    std::filesystem::path path = c.a;
+    if (path.is_relative()) path = std::filesystem::path(engine_.Options().data_dir) / path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        found = "no file " + path.string();
+        return false;
+    }
+    if (c.b.empty()) return true;
+    std::string error;
+    const ImageFile image = LoadImageFile(path.string(), 1, error);
+    if (!image.pixels) {
+        found = "no picture (" + error + ")";
+        return false;
+    }
+    const std::string size = std::to_string(int(image.size.x)) + "x" + std::to_string(int(image.size.y));
+    found = "a picture of " + size;
+    return size == c.b;
+}
+
+void Player::Store(const Step& step) {
+    SettingsStore& settings = engine_.Settings();
+    // A key keeps the type it has; a new one is a number when it reads as one.
+    const std::optional<SettingsValue> old = settings.Find(step.name);
+    const auto whole = WholeNumber(step.value);
+    const auto decimal = DecimalNumber(step.value);
+    if (old ? std::holds_alternative<std::int32_t>(*old) && whole : bool(whole))
+        settings.SetInt(step.name, *whole);
+    else if (old ? std::holds_alternative<float>(*old) && decimal : bool(decimal))
+        settings.SetFloat(step.name, *decimal);
+    else
+        settings.SetString(step.name, step.value);
+    settings.Save();
 }
 
 PlayResult Player::Tap(const Step& step) {
@@ -218,6 +345,10 @@ PlayResult Player::TapUntil(const Step& step) {
 PlayResult Player::RunStep(const Step& step) {
     log_mark_ = log_current_;
     log_current_ = log_lines_.size();
+    sound_mark_ = sound_current_;
+    sound_current_ = sounds_started_.size();
+    request_mark_ = request_current_;
+    request_current_ = RequestCount();
     if (options_.verbose) std::fprintf(stderr, "player: line %d\n", step.line);
     switch (step.kind) {
         case Step::Kind::Start:
@@ -252,6 +383,9 @@ PlayResult Player::RunStep(const Step& step) {
                 return Fail(step, "a screenshot at " + path.string(), "an error");
             return {};
         }
+        case Step::Kind::Store:
+            Store(step);
+            return {};
         case Step::Kind::Replay: {
             std::filesystem::path path = step.name;
             if (path.is_relative() && !options_.script_dir.empty()) path = options_.script_dir / path;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,21 @@ namespace vn {
 class Engine;
 class GameObject;
 
+// A request the server behind the game received, as `request` conditions compare it.
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> fields;  // from the query and the form
+};
+
 struct PlayerOptions {
     std::string database_file;   // for `db` conditions; relative paths are in the data folder
     std::string screenshot_dir;  // where `screenshot FILE` writes relative names ("" = current folder)
     bool screenshots = true;     // false: `screenshot` steps are passed over (a walkthrough run in CI)
     std::string script_dir;      // where `replay FILE` finds relative names
     bool verbose = false;        // prints each step as it runs
+    // Every request the server has received so far, oldest first; unset when no server runs.
+    std::function<std::vector<ReceivedRequest>()> requests;
 };
 
 struct PlayResult {
@@ -53,6 +63,10 @@ class Player {
     PlayResult TapUntil(const Step& step);
     // Runs `between` until the step's condition holds or its time limit passes.
     PlayResult RunUntilHolds(const Step& step, const std::function<void()>& between);
+    void Store(const Step& step);
+    bool HoldsRequest(const Condition& condition, std::string& found) const;
+    bool HoldsFile(const Condition& condition, std::string& found) const;
+    std::size_t RequestCount() const;
 
     Engine& engine_;
     PlayerOptions options_;
@@ -60,6 +74,13 @@ class Player {
     std::vector<std::string> log_lines_;
     std::size_t log_mark_ = 0;     // lines before this were logged before the previous step
     std::size_t log_current_ = 0;  // where the step now running began
+    int sound_listener_ = 0;
+    std::vector<std::string> sounds_started_;  // "se/NAME" or "bgm/NAME", as the audio started them
+    std::size_t sound_mark_ = 0;
+    std::size_t sound_current_ = 0;
+    std::size_t request_mark_ = 0;
+    std::size_t request_current_ = 0;
+    std::size_t opened_mark_ = 0;  // addresses asked for before this player began are not its own
 };
 
 // Records a window session's pointer events, with their game time, for Player::Replay.

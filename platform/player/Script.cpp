@@ -17,6 +17,25 @@ std::optional<double> Number(const std::string& word) {
     return v;
 }
 
+bool IsPictureSize(const std::string& word) {
+    const auto x = word.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (i != x && (word[i] < '0' || word[i] > '9')) return false;
+    return true;
+}
+
+// A request's trailing FIELD=VALUE words from words[at...]; returns how many it took.
+std::size_t ReadFields(const std::vector<std::string>& words, std::size_t at, Condition& out) {
+    std::size_t used = 0;
+    for (std::size_t i = at; i < words.size(); ++i, ++used) {
+        const auto equals = words[i].find('=');
+        if (equals == std::string::npos || equals == 0) break;
+        out.fields.emplace_back(words[i].substr(0, equals), words[i].substr(equals + 1));
+    }
+    return used;
+}
+
 // Reads a condition from words[at...]; returns how many words it took, 0 on error.
 std::size_t ReadCondition(const std::vector<std::string>& words, std::size_t at, Condition& out,
                           std::string& error) {
@@ -29,13 +48,13 @@ std::size_t ReadCondition(const std::vector<std::string>& words, std::size_t at,
         Condition::Kind kind;
         int args;
     };
-    static const Form kForms[] = {{"scene", Condition::Kind::Scene, 1},
-                                  {"active", Condition::Kind::Active, 1},
-                                  {"inactive", Condition::Kind::Inactive, 1},
-                                  {"text", Condition::Kind::Text, 1},
-                                  {"pref", Condition::Kind::Pref, 2},
-                                  {"db", Condition::Kind::Db, 2},
-                                  {"log", Condition::Kind::Log, 1}};
+    static const Form kForms[] = {
+        {"scene", Condition::Kind::Scene, 1},       {"active", Condition::Kind::Active, 1},
+        {"inactive", Condition::Kind::Inactive, 1}, {"text", Condition::Kind::Text, 1},
+        {"pref", Condition::Kind::Pref, 2},         {"db", Condition::Kind::Db, 2},
+        {"log", Condition::Kind::Log, 1},           {"music", Condition::Kind::Music, 1},
+        {"sound", Condition::Kind::Sound, 1},       {"request", Condition::Kind::Request, 2},
+        {"opened", Condition::Kind::Opened, 1},     {"file", Condition::Kind::File, 1}};
     for (const Form& f : kForms) {
         if (words[at] != f.word) continue;
         if (at + f.args >= words.size()) {
@@ -45,7 +64,18 @@ std::size_t ReadCondition(const std::vector<std::string>& words, std::size_t at,
         out.kind = f.kind;
         out.a = words[at + 1];
         if (f.args == 2) out.b = words[at + 2];
-        return 1 + f.args;
+        std::size_t used = 1 + f.args;
+        if (f.kind == Condition::Kind::Request) {
+            if (out.b.empty() || out.b[0] != '/') {
+                error = "\"request\" needs a METHOD and a PATH starting with /";
+                return 0;
+            }
+            used += ReadFields(words, at + used, out);
+        } else if (f.kind == Condition::Kind::File && at + used < words.size() &&
+                   IsPictureSize(words[at + used])) {
+            out.b = words[at + used++];
+        }
+        return used;
     }
     error = "unknown condition \"" + words[at] + "\"";
     return 0;
@@ -89,6 +119,19 @@ std::string Condition::Describe() const {
             return "db \"" + a + "\" " + b;
         case Kind::Log:
             return "log \"" + a + "\"";
+        case Kind::Music:
+            return "music " + a;
+        case Kind::Sound:
+            return "sound " + a;
+        case Kind::Request: {
+            std::string text = "request " + a + " " + b;
+            for (const auto& [field, value] : fields) text += " " + field + "=" + value;
+            return text;
+        }
+        case Kind::Opened:
+            return "opened \"" + a + "\"";
+        case Kind::File:
+            return "file " + a + (b.empty() ? "" : " " + b);
     }
     return "?";
 }
@@ -179,6 +222,10 @@ std::optional<Script> ParseScript(const std::string& text, std::string& error) {
             step.kind = verb == "until" ? Step::Kind::Until : Step::Kind::Expect;
             if (!ReadConditionStep(w, 1, kDefaultUntilSeconds, verb == "until", step, error_text))
                 return fail(error_text);
+        } else if (verb == "store" && w.size() == 3) {
+            step.kind = Step::Kind::Store;
+            step.name = w[1];
+            step.value = w[2];
         } else if ((verb == "screenshot" || verb == "replay") && w.size() == 2) {
             step.kind = verb == "screenshot" ? Step::Kind::Screenshot : Step::Kind::Replay;
             step.name = w[1];

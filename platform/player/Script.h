@@ -6,21 +6,24 @@
 namespace vn {
 
 // What a playthrough script can check: `scene NAME`, `active NAME`, `inactive NAME`,
-// `text "SUBSTRING"`, `pref KEY VALUE`, `db "SQL" VALUE`, `log "SUBSTRING"`.
+// `text "SUBSTRING"`, `pref KEY VALUE`, `db "SQL" VALUE`, `log "SUBSTRING"`, `music NAME|none`,
+// `sound NAME`, `request METHOD PATH [FIELD=VALUE]...`, `opened "SUBSTRING"`, `file PATH [WxH]`.
 struct Condition {
-    enum class Kind { Scene, Active, Inactive, Text, Pref, Db, Log };
+    enum class Kind { Scene, Active, Inactive, Text, Pref, Db, Log, Music, Sound, Request, Opened, File };
     Kind kind = Kind::Scene;
-    std::string a;  // the name, substring, key or SQL
-    std::string b;  // the expected value of pref and db
+    std::string a;  // the name, substring, key, SQL, method or path
+    std::string b;  // the expected value of pref and db, the request's path, the picture size "WxH" or ""
+    std::vector<std::pair<std::string, std::string>> fields;  // a request's FIELD=VALUE words
     std::string Describe() const;
 };
 
 // One line of a script.
 struct Step {
-    enum class Kind { Start, Tap, TapPoint, TapUntil, Drag, Wait, Until, Expect, Screenshot, Replay };
+    enum class Kind { Start, Tap, TapPoint, TapUntil, Drag, Wait, Until, Expect, Screenshot, Replay, Store };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string name;  // object, scene or file
+    std::string name;   // object, scene, file or settings key
+    std::string value;  // the value `store` writes
     float x = 0, y = 0;
     double seconds = 0;  // wait, drag duration, time limit
     std::optional<Condition> condition;
@@ -33,6 +36,7 @@ struct Script {
 // Parses a script: one step per line, '#' starts a comment, "double quotes" group words.
 //   start SCENE | tap NAME | tap X Y | tap NAME until CONDITION [MAX] | drag NAME X Y SECONDS
 //   wait SECONDS | until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | replay FILE
+//   store KEY VALUE
 // Returns nullopt and sets `error` ("line N: ...") on the first bad line.
 std::optional<Script> ParseScript(const std::string& text, std::string& error);
 

@@ -2,10 +2,12 @@
 // failure messages, replays and determinism.
 #include <fstream>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Registry.h"
 #include "platform/db/Database.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/player/StateHash.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
@@ -42,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"until db \"SELECT count(*) FROM t WHERE n = 'a b'\" 3 5\n", ""},
                       ScriptCase{"drag Piece 100 200 0.5\nwait 2\nscreenshot a.png\n", ""},
                       ScriptCase{"expect log \"say \\\"hi\\\"\"\n", ""},
+                      ScriptCase{"store ClearStage1 1\nstore ending \"2\"\n", ""},
+                      ScriptCase{"expect music none\nuntil music bgm 5\nexpect sound upscreen\n", ""},
+                      ScriptCase{"until request POST /api/score stage=1 name=駅 5\nexpect request GET /\n",
+                                 ""},
+                      ScriptCase{"expect opened \"privacy\"\nuntil file shot.png 720x1280 3\n", ""},
+                      ScriptCase{"store OnlyKey\n", "line 1: cannot read"},
+                      ScriptCase{"expect request GET\n", "line 1: \"request\" needs two values"},
+                      ScriptCase{"expect request GET api\n", "line 1: \"request\" needs a METHOD and a PATH"},
+                      ScriptCase{"expect file a.png big\n", "line 1: unexpected words"},
                       ScriptCase{"start\n", "line 1: cannot read"},
                       ScriptCase{"wait 1\nwait soon\n", "line 2: cannot read"},
                       ScriptCase{"expect colour red\n", "line 1: unknown condition \"colour\""},
@@ -174,6 +185,99 @@ TEST_F(PlayerInGame, ARecordedSessionReplaysTheSameClicks) {
     EXPECT_EQ(high_->clicks, 2);
     EXPECT_EQ(low_->clicks, 1);
     EXPECT_FALSE(player().Replay("0.1 jump 1 2\n").ok);
+}
+
+TEST_F(PlayerInGame, StoreWritesSettingsKeepingAKeysType) {
+    SettingsStore::Current()->SetString("ending", "1");
+    SettingsStore::Current()->SetFloat("volume", 0.5f);
+    Play("store ClearStage1 2\nstore ending 2\nstore volume 0.25\nstore name 駅\n");
+    SettingsStore& settings = *SettingsStore::Current();
+    EXPECT_EQ(settings.GetInt("ClearStage1"), 2);
+    EXPECT_EQ(settings.GetString("ending"), "2") << "a string setting stays a string";
+    EXPECT_FLOAT_EQ(settings.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(settings.GetString("name"), "駅");
+    EXPECT_FALSE(settings.HasPendingWrites()) << "written through to the file";
+}
+
+// The conditions on what the game did outside its scenes: music, effects, requests to the server,
+// addresses handed to the URL opener and files in the data folder.
+class PlayerObserving : public PlayerInGame {
+  protected:
+    PlayResult Run(const std::string& text) {
+        PlayerOptions options;
+        options.screenshot_dir = data_dir().string();
+        options.requests = [this] { return requests_; };
+        Player player(engine(), options);
+        std::string error;
+        auto script = ParseScript(text, error);
+        EXPECT_TRUE(script) << error;
+        return script ? player.Run(*script) : PlayResult{false, error};
+    }
+
+    std::vector<ReceivedRequest> requests_;
+};
+
+TEST_F(PlayerObserving, ConditionsSeeMusicEffectsRequestsAddressesAndFiles) {
+    AudioBackend& audio = engine().Audio();
+    requests_.push_back({"GET", "/old", {}});
+    UrlOpener::Open("https://before.example/");
+    struct Doing : Component {
+        std::function<void(int)> act;
+        int frame = 0;
+        void Update() override { act(++frame); }
+    };
+    auto* doing = low_->Owner()->AddComponent<Doing>();
+    doing->act = [&](int frame) {
+        if (frame == 3) audio.ChannelPlay(AudioBackend::kMusicChannel, "bgm", true, 1);
+        if (frame == 4) audio.ChannelPlay(0, "upscreen", false, 1);
+        if (frame == 5) requests_.push_back({"POST", "/api/score", {{"stage", "1"}, {"name", "駅"}}});
+        if (frame == 6) UrlOpener::Open("https://www.varnelo.example/privacy");
+        if (frame == 40) audio.ChannelStop(AudioBackend::kMusicChannel);
+    };
+    const PlayResult r =
+        Run("expect music none\n"
+            "until music bgm 1\n"
+            "until sound upscreen 1\n"
+            "until request POST /api/score stage=1 1\n"
+            "until opened \"/privacy\" 1\n"
+            "screenshot shot.png\n"
+            "expect file shot.png 720x1280\n"
+            "until music none 2\n");
+    EXPECT_TRUE(r.ok) << r.message;
+
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"expect music bgm\n", "line 1: expected music bgm, found no music"},
+        {"expect sound upscreen\n", "line 1: expected sound upscreen, found no effect started"},
+        {"expect request GET /old\n", "line 1: expected request GET /old, found no request since"},
+        {"expect request POST /api/score stage=2\n",
+         "line 1: expected request POST /api/score stage=2, found no request"},
+        {"expect opened \"before.example\"\n",
+         "line 1: expected opened \"before.example\", found no address"},
+        {"expect file shot.png 10x10\n", "line 1: expected file shot.png 10x10, found a picture of 720x1280"},
+        {"expect file nothing.png\n", "line 1: expected file nothing.png, found no file"},
+    };
+    doing->act = [](int) {};
+    for (const Case& c : cases) {
+        const PlayResult failed = Run(c.script);
+        EXPECT_FALSE(failed.ok) << c.script;
+        EXPECT_EQ(failed.message.rfind(c.message, 0), 0u) << failed.message;
+    }
+}
+
+TEST_F(PlayerObserving, AnEffectIsSeenInTheStepAfterTheOneThatStartedIt) {
+    struct Beeper : Component {
+        void Click() { AudioBackend::Current()->ChannelPlay(0, "btn", false, 1); }
+    };
+    if (!ComponentRegistry::Instance().Find("Beeper"))
+        ComponentRegistry::Instance().Register<Beeper>("Beeper").Method("Click", &Beeper::Click);
+    auto* beeper = high_->Owner()->AddComponent<Beeper>();
+    high_->Owner()->GetComponent<Button>()->on_click.Bind(beeper, "Click");
+    const PlayResult r = Run("tap High\nexpect sound btn\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_FALSE(Run("tap High\nwait 0.1\nexpect sound btn\n").ok) << "one step later it is no longer new";
 }
 
 class Determinism : public EngineFixture {};

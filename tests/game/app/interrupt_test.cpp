@@ -53,7 +53,9 @@ class InterruptedFirstStartTest : public ::testing::Test {
 
     // With `watch`, the game's log lines come through a pipe read by the caller.
     pid_t Spawn(const std::vector<std::string>& sets, int* watch = nullptr) {
-        std::vector<std::string> args = {VN_PLAY_BINARY, "--data-dir", data_.string(), "--no-devserver"};
+        // --verbose: the moments to kill at are the game's info lines on the terminal.
+        std::vector<std::string> args = {VN_PLAY_BINARY, "--verbose", "--data-dir", data_.string(),
+                                         "--no-devserver"};
         for (const std::string& set : sets) {
             args.push_back("--set");
             args.push_back(set);

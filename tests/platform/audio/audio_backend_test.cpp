@@ -115,11 +115,16 @@ TEST_P(AudioBackendTest, TheMusicChannelTellsWhichMusicPlays) {
 }
 
 TEST_P(AudioBackendTest, RecordsWhatStartedPlaying) {
+    std::vector<std::string> heard;
+    const int id = audio->AddStartListener([&](const std::string& entry) { heard.push_back(entry); });
     audio->ChannelPlay(0, "beep", false, 1);
     audio->ChannelPlay(3, "theme", true, 1);  // no se/theme: the music folder is asked next
     EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep", "bgm/theme"));
     audio->ClearRecentlyPlayed();
     EXPECT_THAT(audio->RecentlyPlayed(), IsEmpty());
+    audio->RemoveStartListener(id);
+    audio->ChannelPlay(1, "chime", false, 1);
+    EXPECT_THAT(heard, ElementsAre("se/beep", "bgm/theme")) << "a listener hears every start until removed";
 }
 
 // SDL's dummy driver takes the place of a sound card unless the run names a driver of its own.
