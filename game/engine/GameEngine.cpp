@@ -79,21 +79,21 @@ void GameEngine::SetBlockers(bool screens, bool close_ups) {
     if (up_screen) Activate(up_screen->blocker, close_ups);
 }
 
-void GameEngine::UpscreenShow(const std::string& name, const std::string& situation) {
+void GameEngine::UpscreenShow(const std::string& name, UpscreenMode mode) {
     if (screen) Activate(screen->blocker, true);
     if (ToolbarView* tool = Tool()) {
         tool->ChangeBtnMode("action");
         tool->ChangeBtnAction("back");
     }
     if (up_screen) up_screen->Show(name);
-    UpscreenSituation(situation);
+    UpscreenSituation(mode);
     if (!ads_limiter) Ads()->BannerShow();
 }
 
-void GameEngine::UpscreenSituation(const std::string& situation) {
-    if (situation == "upscreen") {
+void GameEngine::UpscreenSituation(UpscreenMode mode) {
+    if (mode == UpscreenMode::Upscreen) {
         GameSound::PlaySE("upscreen");
-    } else if (situation == "item") {
+    } else if (mode == UpscreenMode::Item) {
         item_get_flg = true;
         if (btn) btn->item_limiter = true;
     }
@@ -102,7 +102,7 @@ void GameEngine::UpscreenSituation(const std::string& situation) {
 void GameEngine::UpscreenChange(const std::string& name) {
     if (!up_screen) return;
     if (up_screen->now_up.empty())
-        UpscreenShow(name, "upscreen");
+        UpscreenShow(name, UpscreenMode::Upscreen);
     else
         up_screen->Change(name);
 }
@@ -133,8 +133,15 @@ void GameEngine::TextShow(const std::string& event_name, int line) {
         Log::Warn("GameEngine: no text event \"" + event_name + "\"; nothing shown");
         return;
     }
+    ToolbarView* tool = Tool();
+    if (up_screen && up_screen->now_up.empty() && tool && tool->action && !tool->action->ActiveSelf()) {
+        // Over the room the move buttons show instead of tap and back: nothing could close the text.
+        Log::Error("GameEngine: text \"" + event_name + "\" " + std::to_string(line) +
+                   " shown over no close-up; \"TextUp\" opened under it");
+        UpscreenShow("TextUp", UpscreenMode::SoundOff);
+    }
     text_pointer = line == -1 ? 0 : line;
-    if (ToolbarView* tool = Tool()) {
+    if (tool) {
         Activate(tool->text_frame, true);
         Activate(tool->chara_frame, true);
         tool->ChangeBtnAction("tap");
@@ -192,7 +199,7 @@ void GameEngine::ItemSelect(int box) {
         UpscreenBack();
     else
         UpscreenClose();
-    UpscreenShow(name, "soundoff");
+    UpscreenShow(name, UpscreenMode::SoundOff);
 
     std::string description;
     if (ItemSetting* setting = item->item_setting.Get())
@@ -369,7 +376,7 @@ void GameEngine::Next_Retry(const std::string& mode) {
 
 Task GameEngine::FadeTask(float seconds) {
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) return fade->FadeIn(seconds, 0, 1);
+        if (UI_Fade* fade = ui->fade.Get()) return fade->FadeIn(seconds, 0, 1);
     return Task();
 }
 
@@ -411,10 +418,13 @@ void GameEngine::EventMode(bool enabled) {
         else if (Setting("use_terminal") != "ios_tablet")
             Ads()->BannerHide();
     }
-    if (ToolbarView* tool = Tool()) {
-        Activate(tool->top, !enabled);
-        Activate(tool->bottom, !enabled);
-    }
+    // The bars stay drawn through the event: hiding them would show the bare screen behind.
+    HoldBars(enabled);
+    if (!enabled)
+        if (ToolbarView* tool = Tool()) {
+            Activate(tool->top, true);
+            Activate(tool->bottom, true);
+        }
     ScreenActive(!enabled);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/engine/AdFront.h"
+#include "game/engine/UpscreenMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/task/Task.h"
@@ -42,9 +43,7 @@ class GameEngine : public Component {
 
     void Awake() override;
 
-    // situation: "upscreen" (with its sound), "item" (a pickup: the item boxes wait for the back
-    // button), "soundoff".
-    void UpscreenShow(const std::string& name, const std::string& situation);
+    void UpscreenShow(const std::string& name, UpscreenMode mode);
     void UpscreenChange(const std::string& name);
     void UpscreenBack();
     void UpscreenClose();
@@ -76,7 +75,11 @@ class GameEngine : public Component {
     // The interstitial's result arrives after the next scene was loaded, so it touches no controller.
     static void InterstitialHandler(Component* sender, INTERSTITIAL_RESULT result);
     void ScreenActive(bool enable);
+    // Entering holds the bars (below) and blocks the screens; leaving lets both go and shows the bars.
     void EventMode(bool enabled);
+    // While held, the toolbar's bars stay drawn but none of their buttons acts, and each looks so.
+    void HoldBars(bool held) { bars_held_ = held; }
+    bool BarsHeld() const { return bars_held_; }
     void AdsBanner(bool show);
     void AdsUpBanner(bool show);
     void AdsRectangle(bool show);
@@ -97,7 +100,7 @@ class GameEngine : public Component {
     AdFront* Ads() const { return AdFront::Instance(); }
 
   private:
-    void UpscreenSituation(const std::string& situation);
+    void UpscreenSituation(UpscreenMode mode);
     void Next_Retry(const std::string& mode);
     static void Interstitialng();
     static void Interstitiaclose();
@@ -106,6 +109,7 @@ class GameEngine : public Component {
     // A scene that cannot be loaded sends the player to the stage select instead.
     void LoadScene(const std::string& name);
 
+    bool bars_held_ = false;
     static inline int stage_num_ = -1;
     static inline int interstitial_token_ = 0;
 };

@@ -40,7 +40,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     Input* input = Input::Current();
-    if (input && input->GetPointerDown()) TapCheck(input->PointerPosition());
+    if (input && input->GetPointerDown() && !clear_sequence_) TapCheck(input->PointerPosition());
     StageUpdate();
 }
 
@@ -68,7 +68,7 @@ void GameManager::Gimmic(GameObject* obj3d, GameObject* obj2d) {
             const std::vector<Ref<GameObject>> views = up_screen->objects;
             for (const auto& view : views) {
                 if (!view || view->Name() != name) continue;
-                UpscreenShow(name, "upscreen");  // which plays its sound
+                UpscreenShow(name, UpscreenMode::Upscreen);  // which plays its sound
             }
         }
         StartTask(GimmicLimiter(), "GameManager.GimmicLimiter");
@@ -181,10 +181,22 @@ Task GameManager::HintTextInit(int stage) {
     if (HintPanel* hint = Hint()) hint->SetHintText(hint_dl, answer_dl, hint2_dl);
 }
 
+void GameManager::ClearSequenceStart() {
+    clear_sequence_ = true;
+    SaveClear();
+}
+
+void GameManager::SaveClear() {
+    if (ClearManager* record = clear.Get())
+        record->StageSave();
+    else
+        Log::Error("GameManager: no ClearManager set on " + Owner()->Path() + "; the clear is not saved");
+}
+
 Task GameManager::PreStageClear() {
     UpscreenClose();
     ScreenActive(false);
-    if (ToolbarView* tool = Tool()) Activate(tool->bottom, false);
+    HoldBars(true);
     AdsBanner(false);
     Activate(fade_2, true);
     GameSound::StopFadeBGM(2);
@@ -194,16 +206,15 @@ Task GameManager::PreStageClear() {
 Task GameManager::StageClear() {
     GameSound::StopFadeBGM(1);
     ScreenActive(false);
-    if (ToolbarView* tool = Tool()) Activate(tool->bottom, false);
+    HoldBars(true);
     AdsBanner(false);
-    if (ClearManager* record = clear.Get()) {
+    if (ClearManager* record = clear.Get())
         record->StartTask(record->ServerSend(), "ClearManager.ServerSend");
-        record->StageSave();
-    } else {
-        Log::Error("GameManager: no ClearManager set on " + Owner()->Path() + "; the clear is not saved");
-    }
+    SaveClear();
     ads_limiter = false;
+    clear_sequence_ = true;  // a stage may come here without the earlier steps
     if (ClearPanel* panel = ClearUi()) co_await panel->ClearShow(0);
+    clear_sequence_ = false;
 }
 
 Task GameManager::ToolbarFade(std::string mode, float seconds) {

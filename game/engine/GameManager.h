@@ -36,6 +36,10 @@ class GameManager : public GameEngine {
 
     // "left", "right", "center", or a screen number.
     void LocationMove(const std::string& move);
+    // The clear's first step: the clear is stored at once (no way out of the stage can lose it), and
+    // from here to the clear panel only the talk's buttons and the clear panel take taps.
+    void ClearSequenceStart();
+    bool InClearSequence() const { return clear_sequence_; }
     Task PreStageClear();
     Task StageClear();
     Task ToolbarFade(std::string mode, float seconds);
@@ -79,10 +83,12 @@ class GameManager : public GameEngine {
 
   private:
     void TapCheck(Vec2 pointer);
+    void SaveClear();
     // Index 0 of a pair is the open view, index 1 the closed one; exactly one of them shows.
     static void Toggle(const std::vector<Ref<GameObject>>& pair, bool open);
     void OpenClose(const std::vector<Ref<GameObject>>& pair, bool open, bool sound, const char* effect);
 
+    bool clear_sequence_ = false;
     std::int64_t point_queries_ = 0;
     std::int64_t ray_casts_ = 0;
 };

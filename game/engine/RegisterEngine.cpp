@@ -12,7 +12,6 @@
 #include "game/engine/TestStageManager.h"
 #include "game/engine/TitleManager.h"
 #include "game/engine/UIManager.h"
-#include "game/engine/UiFadeCover.h"
 #include "game/engine/UpscreenManager.h"
 #include "platform/core/Registry.h"
 
@@ -65,7 +64,6 @@ void RegisterPanels(ComponentRegistry& r) {
     r.Register<PortraitLayer>("PortraitLayer")
         .Field("portraits", &PortraitLayer::portraits)
         .Field("chara_coins_body", &PortraitLayer::chara_coins_body);
-    r.Register<UiFadeCover>("UiFadeCover").Field("fade", &UiFadeCover::fade);
     r.Register<AdFront>("AdFront")
         .Field("interstitial_fill", &AdFront::interstitial_fill)
         .Field("interstitial_seconds", &AdFront::interstitial_seconds);

@@ -19,7 +19,7 @@ Task ResultManager::SceneStart() {
     co_await WaitSeconds(1);
     GameSound::PlayBGM("ed3");
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
+        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
     co_await WaitSeconds(1);
     Activate(result, true);
 }

@@ -33,7 +33,7 @@ Task SelectManager::SceneStart() {
     if (ui) ui->InitUI();
     SelectInit();
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(1.5f, 1, 0);
+        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(1.5f, 1, 0);
 }
 
 void SelectManager::SelectInit() {

@@ -23,7 +23,7 @@ TestStageManager::Action TestStageManager::ActionFor(const std::string& name) {
 Task TestStageManager::SceneStart() {
     co_await GameManager::SceneStart();
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(0.5f, 1, 0);
+        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(0.5f, 1, 0);
     co_await ToolbarFade("in", 0.01f);
     // No intro text here whose closing would bring the move buttons up.
     if (ToolbarView* tool = Tool()) tool->ChangeBtnMode("move");
@@ -40,8 +40,8 @@ void TestStageManager::GetItem(GameObject* tapped, const std::string& item_id, c
     tapped->SetActive(false);
     ItemGet(item_id, true);
     UpscreenClose();
-    if (!inside.empty()) UpscreenShow(inside, "soundoff");
-    UpscreenShow(item_id, "item");
+    if (!inside.empty()) UpscreenShow(inside, UpscreenMode::SoundOff);
+    UpscreenShow(item_id, UpscreenMode::Item);
     TextShow("Item", text_line);
 }
 
@@ -73,18 +73,18 @@ void TestStageManager::CloseBag(GameObject*) {
 void TestStageManager::UseTicket(GameObject*) {
     const bool has_ticket = item && item->item_state.find("item_ticket_01") != std::string::npos;
     if (has_ticket) ItemUse("item_ticket_01");
-    UpscreenShow("TextUp", "upscreen");
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Stage", has_ticket ? 2 : 0);
 }
 
 void TestStageManager::ReadNote(GameObject*) {
-    UpscreenShow("TextUp", "upscreen");
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Stage", 4);
     if (ToolbarView* tool = Tool()) tool->ChangeBtnAction("close");
 }
 
 void TestStageManager::TalkChara(GameObject*) {
-    UpscreenShow("TextUp", "upscreen");
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Chara", 0);
 }
 

@@ -65,7 +65,7 @@ Task TitleManager::SceneStart() {
     CheckDevice();
     GameSound::PlayBGM("title");
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) StartTask(fade->FadeOut(0.01f, 1, 0), "TitleManager.FadeOut");
+        if (UI_Fade* fade = ui->fade.Get()) StartTask(fade->FadeOut(0.01f, 1, 0), "TitleManager.FadeOut");
     BootEvent();
     co_await NextFrame();
 }

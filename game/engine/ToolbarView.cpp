@@ -2,6 +2,7 @@
 
 #include "game/engine/Activate.h"
 #include "game/engine/GameEngine.h"
+#include "platform/core/Time.h"
 #include "platform/ui/TweenAlpha.h"
 
 namespace vn {
@@ -30,8 +31,15 @@ void ToolbarView::Init() {
 
 void ToolbarView::ChangeBtnMode(const std::string& mode) {
     if (mode != "action" && mode != "move") return;
+    GameObject* group = action.Get();
+    const bool was_action = group && group->ActiveSelf();
     Activate(action, mode == "action");
     Activate(move, mode == "move");
+    if (group && was_action != group->ActiveSelf()) swapped_at_ = Time::RealtimeSinceStartup();
+}
+
+bool ToolbarView::GroupsSwappedWithin(double seconds) const {
+    return swapped_at_ >= 0 && Time::RealtimeSinceStartup() - swapped_at_ < seconds;
 }
 
 void ToolbarView::ChangeBtnAction(const std::string& name) {

@@ -29,6 +29,9 @@ class ToolbarView : public Component {
     virtual void Init();
     // "action" shows the action buttons and hides the move buttons, "move" the reverse.
     void ChangeBtnMode(const std::string& mode);
+    // Whether one button group took the other's place less than `seconds` ago: the two share the
+    // spot, so a quick second tap meant for the group that left lands on the one that came.
+    bool GroupsSwappedWithin(double seconds) const;
     // Shows the one action button named ("tap", "back", "close"); any other word hides all three.
     void ChangeBtnAction(const std::string& name);
     // Screen 0 shows "left", 1 "right", 2 "center" (stage 8 only); other screens none.
@@ -37,6 +40,9 @@ class ToolbarView : public Component {
     void FadeBarsIn(float seconds);
     // Where the player stands, in the top bar; a toolbar without a label ignores it.
     virtual void ChangeLocationLabel(const std::string& text) { (void)text; }
+
+  private:
+    double swapped_at_ = -1;  // real time of the last swap; -1: never
 };
 
 }  // namespace vn

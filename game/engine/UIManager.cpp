@@ -8,7 +8,7 @@ void UIManager::InitUI() {
     if (PanelView* m = menu.Get()) m->Init();
     if (PanelView* j = joint.Get()) j->Init();
     if (HintPanel* h = hint.Get()) h->Init();
-    if (SceneFade* f = fade.Get()) f->Init();
+    if (UI_Fade* f = fade.Get()) f->Init();
 }
 
 }  // namespace vn

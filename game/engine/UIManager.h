@@ -5,9 +5,9 @@
 #include "game/engine/HintTextSource.h"
 #include "game/engine/PanelView.h"
 #include "game/engine/PortraitLayer.h"
-#include "game/engine/SceneFade.h"
 #include "game/engine/StoryText.h"
 #include "game/engine/ToolbarView.h"
+#include "game/presentation/UI_Fade.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -26,7 +26,7 @@ class UIManager : public Component {
     Ref<PortraitLayer> chara;
     Ref<PanelView> log;
     Ref<PanelView> trophy;
-    Ref<SceneFade> fade;
+    Ref<UI_Fade> fade;
     Ref<HintTextSource> text_dl;
     Ref<Component> text_event;
 

@@ -14,7 +14,7 @@ Task Manager00::SceneStart() {
     if (tool) Activate(tool->top, false);
     co_await GameManager::SceneStart();
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
+        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
     if (btn) btn->AllBtnLimiter(true);
     if ((tool = Tool())) {
         Activate(tool->bottom, true);
@@ -25,7 +25,7 @@ Task Manager00::SceneStart() {
     co_await WaitSeconds(1);
     if (btn) btn->AllBtnLimiter(false);
     ScreenActive(true);
-    UpscreenShow("TextUp", "upscreen");
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Intro", 0);
     // The back press that closes the introduction is the one that leaves for stage 1.
     clear_flg = true;
@@ -49,7 +49,7 @@ void Manager00::BackBtnAction() {
     EventMode(true);
     Task fade;
     if (ui)
-        if (SceneFade* cover = ui->fade.Get()) fade = cover->FadeIn(2, 0, 1);
+        if (UI_Fade* cover = ui->fade.Get()) fade = cover->FadeIn(2, 0, 1);
     StartTask(SceneMove("Stage01", std::move(fade)), "GameEngine.SceneMove");
 }
 
@@ -61,16 +61,17 @@ void Manager00::GetTest() {
     Activate(dummy, false);
     ItemGet("item_dummy_01", true);
     UpscreenClose();
-    UpscreenShow("item_dummy_01", "item");
+    UpscreenShow("item_dummy_01", UpscreenMode::Item);
     TextShow("Common", 4);
 }
 
 void Manager00::UseTest() {
     if (item && item->item_state.find("item_dummy_01") != std::string::npos) {
         ItemUse("item_dummy_01");
-        UpscreenShow("item_dummy_01", "upscreen");
+        UpscreenShow("item_dummy_01", UpscreenMode::Upscreen);
         TextShow("Common", 6);
     } else {
+        UpscreenShow("TextUp", UpscreenMode::Upscreen);
         TextShow("Common", 0);
     }
 }

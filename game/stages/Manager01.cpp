@@ -80,10 +80,10 @@ Task Manager01::SceneStart() {
     co_await GameManager::SceneStart();
     if (SoundManager* sound = SoundManager::Instance()) sound->playBGM("bgm");
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
+        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
     co_await ToolbarFade("in", 0.5f);
     if (btn) btn->top_limiter = true;
-    UpscreenShow("TextUp", "upscreen");
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Intro", 0);
 }
 
@@ -125,7 +125,7 @@ void Manager01::BackBtnAction() {
     if (get_case_flg == 1) {
         get_case_flg = 2;
         UpscreenClose();
-        UpscreenShow("TextUp", "soundoff");
+        UpscreenShow("TextUp", UpscreenMode::SoundOff);
         TextShow("Stage", 10);
     }
 }
@@ -147,14 +147,14 @@ void Manager01::ShowBottom(bool show) {
 
 void Manager01::TapChara() {
     if (talk_flg == 0) {
-        UpscreenShow("TextUp", "upscreen");
+        UpscreenShow("TextUp", UpscreenMode::Upscreen);
         TextShow("Chara", 0);
         talk_flg = 1;
     } else if (Selected("item_case_01")) {
         ItemUse("item_case_01");
         StartTask(ClearEvent(), "Manager01.ClearEvent");
     } else {
-        UpscreenShow("TextUp", "upscreen");
+        UpscreenShow("TextUp", UpscreenMode::Upscreen);
         TextShow("Chara", 8);
     }
 }
@@ -176,6 +176,8 @@ void Manager01::TapBagOpen() {
 }
 
 void Manager01::TapDirt() {
+    // The dirt has no close-up of its own; the backdrop gives its text the back button.
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Common", 8);
 }
 
@@ -199,7 +201,7 @@ void Manager01::TapLocationBoxOpen() {
 }
 
 void Manager01::TapTicket() {
-    UpscreenShow("TextUp", "upscreen");
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Common", 6);
 }
 
@@ -241,12 +243,12 @@ void Manager01::GetPaper(const std::vector<Ref<GameObject>>& views, std::vector<
     UpscreenClose();
     if (get_paper == 3) {
         for (const auto& piece : st01_get_paper) EnableCollider(piece, true);
-        UpscreenShow("item_paper_01", "upscreen");
+        UpscreenShow("item_paper_01", UpscreenMode::Upscreen);
         TextShow("Stage", 4);
         return;
     }
-    if (!reopen.empty()) UpscreenShow(reopen, "soundoff");
-    UpscreenShow(own_close_up, "item");
+    if (!reopen.empty()) UpscreenShow(reopen, UpscreenMode::SoundOff);
+    UpscreenShow(own_close_up, UpscreenMode::Item);
     TextShow("Item", 0);
 }
 
@@ -266,8 +268,8 @@ void Manager01::GetBox() {
     for (const auto& view : st01_box) Activate(view, false);
     ItemGet("item_box_01", true);
     UpscreenClose();
-    UpscreenShow("Sc01_Chair", "soundoff");
-    UpscreenShow("item_box_01", "item");
+    UpscreenShow("Sc01_Chair", UpscreenMode::SoundOff);
+    UpscreenShow("item_box_01", UpscreenMode::Item);
     TextShow("Item", 2);
     Record("St01_GetBox", "AVAILABLE");
 }
@@ -276,7 +278,7 @@ void Manager01::GetBroom() {
     Activate(st01_broom, false);
     ItemGet("item_broom_01", true);
     UpscreenClose();
-    UpscreenShow("item_broom_01", "item");
+    UpscreenShow("item_broom_01", UpscreenMode::Item);
     TextShow("Item", 4);
     Record("St01_GetBroom", "AVAILABLE");
 }
@@ -284,7 +286,7 @@ void Manager01::GetBroom() {
 void Manager01::GetFullPaper() {
     ItemGet("item_paper_02", true);
     UpscreenClose();
-    UpscreenShow("item_paper_02", "item");
+    UpscreenShow("item_paper_02", UpscreenMode::Item);
     TextShow("Item", 6);
 }
 
@@ -292,7 +294,7 @@ void Manager01::GetKey() {
     Activate(st01_key, false);
     ItemGet("item_key_01", true);
     UpscreenClose();
-    UpscreenShow("item_key_01", "item");
+    UpscreenShow("item_key_01", UpscreenMode::Item);
     TextShow("Item", 8);
     Record("St01_GetKey", "AVAILABLE");
 }
@@ -301,7 +303,7 @@ void Manager01::GetToolbox() {
     Activate(st01_toolbox, false);
     ItemGet("item_toolbox_01", true);
     UpscreenClose();
-    UpscreenShow("item_toolbox_01", "item");
+    UpscreenShow("item_toolbox_01", UpscreenMode::Item);
     TextShow("Item", 10);
     Record("St01_GetToolbox", "AVAILABLE");
 }
@@ -311,7 +313,7 @@ void Manager01::GetCase() {
     Activate(st01_case, false);
     ItemGet("item_case_01", true);
     UpscreenClose();
-    UpscreenShow("item_case_01", "item");
+    UpscreenShow("item_case_01", UpscreenMode::Item);
     TextShow("Item", 12);
     Record("St01_GetVarnelo01", "AVAILABLE");
 }
@@ -330,7 +332,7 @@ void Manager01::UseBroom() {
         ItemUse("item_broom_01");
         GetPaper03();
     } else {
-        UpscreenShow("TextUp", "upscreen");
+        UpscreenShow("TextUp", UpscreenMode::Upscreen);
         TextShow("Stage", 0);
     }
 }
@@ -388,7 +390,7 @@ Task Manager01::OpenLockCan() {
     co_await WaitSeconds(1);
     EventMode(false);
     UpscreenClose();
-    UpscreenShow("Sc01_Can", "upscreen");
+    UpscreenShow("Sc01_Can", UpscreenMode::Upscreen);
     TextShow("Common", 2);
     clear_input_01 = true;
     Activate(st01_input_obj_01, false);
@@ -424,7 +426,7 @@ Task Manager01::OpenLockTool() {
     co_await WaitSeconds(1);
     EventMode(false);
     UpscreenClose();
-    UpscreenShow("item_toolbox_01", "upscreen");
+    UpscreenShow("item_toolbox_01", UpscreenMode::Upscreen);
     TextShow("Common", 2);
     Activate(st01_input_obj_02, false);
     if (st01_tool_open.size() > 1) EnableCollider(st01_tool_open[1], true);
@@ -482,13 +484,14 @@ Task Manager01::ClearPaperPazzle() {
 }
 
 Task Manager01::ClearEvent() {
+    ClearSequenceStart();
     ScreenActive(false);
-    ShowBottom(false);
+    HoldBars(true);
     GameSound::StopFadeBGM(2);
     if (ToolbarView* tool = Tool())
         if (UI_Fade* fade = FadeLayer(tool->top)) co_await fade->FadeOut(2, 1, 0);
-    ShowBottom(true);
-    UpscreenShow("TextUp", "upscreen");
+    HoldBars(false);
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Clear", 0);
     clear_flg = true;
     Record("St01_UseVarnelo01", "USED");
@@ -497,8 +500,8 @@ Task Manager01::ClearEvent() {
 Task Manager01::ClearEvent2() {
     ads_limiter = true;
     co_await PreStageClear();
-    ShowBottom(true);
-    UpscreenShow("TextUp", "upscreen");
+    HoldBars(false);
+    UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Clear", 4);
     clear_flg_2 = true;
 }

@@ -17,6 +17,14 @@ void BtnRelay::Awake() {
     }
 }
 
+void BtnRelay::Update() {
+    auto* button = Owner()->GetComponent<Button>();
+    BtnManager* manager = button ? Manager() : nullptr;
+    if (!manager) return;
+    if (const std::optional<bool> can = manager->CanAct(Handler()); can && *can != button->is_enabled)
+        button->SetIsEnabled(*can);
+}
+
 std::string BtnRelay::Handler() const {
     return handler.empty() ? Owner()->Name() : handler;
 }

@@ -19,6 +19,8 @@ class BtnRelay : public Component {
     std::string Handler() const;
 
     void Awake() override;
+    // A button whose handler cannot act now looks disabled (and so takes no tap).
+    void Update() override;
 
   private:
     BtnManager* Manager();

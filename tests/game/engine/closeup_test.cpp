@@ -1,4 +1,5 @@
 // Close-up views: the stack the back button walks, and what the back and close buttons close.
+#include "game/engine/ScreenManager.h"
 #include "tests/game/engine/StageTest.h"
 
 namespace vn::test {
@@ -74,12 +75,34 @@ TEST_F(CloseUps, TheBagOpensAndClosesWithItsSound) {
 
 TEST_F(CloseUps, AnUnknownCloseUpShowsNothingButTheBackButton) {
     StartStage("TestStage");
-    Game()->UpscreenShow("NoSuchView", "soundoff");
+    Game()->UpscreenShow("NoSuchView", UpscreenMode::SoundOff);
     engine().Frame();
     EXPECT_EQ(Ups().now_up, "NoSuchView");
     EXPECT_TRUE(Shown("BtnBack"));
     Play("tap BtnBack\nexpect active BtnMoveLeft");
     EXPECT_EQ(Ups().now_up, "");
+}
+
+// A script that shows a text over the room would leave the move buttons where tap and back belong.
+TEST_F(CloseUps, ATextShownOverNoCloseUpGetsTheBackdropAndClosesByBack) {
+    StartStage("TestStage");
+    ExpectErrors();
+    Game()->TextShow("Stage", 4);
+    EXPECT_EQ(Logged("shown over no close-up"), 1);
+    EXPECT_EQ(Ups().now_up, "TextUp");
+    Play("tap BtnTap until active BtnBack 10\ntap BtnBack\nexpect inactive UI/Toolbar/Bottom/TextFrame");
+    EXPECT_EQ(Ups().now_up, "");
+    Play("wait 0.3\ntap Rooms/Room0/Sc00_Clock");
+    EXPECT_EQ(Ups().now_up, "Sc00_Clock") << "the room takes taps again";
+}
+
+// Back and the left arrow share one spot: a quick second tap meant for back must not move the player.
+TEST_F(CloseUps, TheArrowThatTakesBacksPlaceIgnoresTapsForAMoment) {
+    StartStage("TestStage");
+    Play("tap Rooms/Room0/Sc00_Clock\nwait 0.3\ntap BtnBack\ntap BtnMoveLeft");
+    EXPECT_EQ(Game()->screen->now_screen, 0);
+    Play("wait 0.3\ntap BtnMoveLeft");
+    EXPECT_EQ(Game()->screen->now_screen, 1);
 }
 
 }  // namespace

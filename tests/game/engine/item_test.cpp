@@ -14,8 +14,8 @@ class ItemBoxes : public StageTest {
     // close-up with the back button; ends on screen 0.
     void PickUpThree() {
         Play(
-            "tap Rooms/Room0/St99_Coin\ntap BtnBack\ntap Rooms/Room0/St99_Ticket\ntap BtnBack\n"
-            "tap BtnMoveLeft\ntap Rooms/Room1/St99_Stamp\ntap BtnBack\ntap BtnMoveRight");
+            "tap Rooms/Room0/St99_Coin\ntap BtnBack\ntap Rooms/Room0/St99_Ticket\ntap BtnBack\nwait 0.3\n"
+            "tap BtnMoveLeft\ntap Rooms/Room1/St99_Stamp\ntap BtnBack\nwait 0.3\ntap BtnMoveRight");
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(ItemBoxes, AFreedBoxTakesTheNextPickup) {
     EXPECT_EQ(Items().box_state, (std::vector<std::string>{"item_coin_01", "none", "item_stamp_01"}));
     EXPECT_EQ(Items().item_state, "");
     Play(
-        "tap BtnMoveRight\ntap Rooms/Room0/Sc00_Bag\ntap Upscreens/Sc00_Bag/Sc00_Bag_Close\n"
+        "wait 0.3\ntap BtnMoveRight\ntap Rooms/Room0/Sc00_Bag\ntap Upscreens/Sc00_Bag/Sc00_Bag_Close\n"
         "tap Upscreens/Sc00_Bag/Sc00_Bag_Open/St99_Key");
     EXPECT_EQ(Items().box_state, (std::vector<std::string>{"item_coin_01", "item_key_01", "item_stamp_01"}));
     EXPECT_EQ(Items().item_state, "item_key_01_use");

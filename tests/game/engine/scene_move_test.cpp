@@ -142,7 +142,8 @@ TEST_F(SceneMoves, GameOverAsksTwiceBeforeRetrying) {
     StartStage("Stage03");
     Play("tap BtnMoveLeft\ntap Rooms/Room1/St99_Trap\nuntil active BtnContinueYes 4");
     EXPECT_TRUE(Shown("Cameras/MainCamera/Grayscale"));
-    EXPECT_FALSE(Shown("UI/Toolbar/Top")) << "the toolbars go for the event";
+    EXPECT_TRUE(Shown("UI/Toolbar/Top")) << "the toolbars stay drawn through the event";
+    EXPECT_TRUE(Game()->BarsHeld());
     const Ref<GameManager> before(Game());
 
     Play("tap BtnContinueYes\nwait 0.5");

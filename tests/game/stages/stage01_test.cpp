@@ -302,21 +302,19 @@ struct SceneryCase {
     const char* before;  // what the player does first: a move, a close-up, an earlier talk
     const char* tapped;
     const char* answer;
-    bool
-        over_backdrop;  // shown over "TextUp" or a close-up, which the back button closes; else over the room
 };
 
-TEST_F(Stage01Test, SceneryAnswersWithItsText) {
+// Every answer stands over "TextUp" or a close-up, so the back button closes it and the room, which
+// the next case taps, takes taps again.
+TEST_F(Stage01Test, SceneryAnswersWithItsTextAndBackClosesIt) {
     const SceneryCase cases[] = {
-        {"", "Rooms/Room0/Sc00_Dirt", "床が汚れている", false},
-        {"", "Rooms/Room0/St01_Paper_03", "ベンチの下に紙切れ", true},
-        {"", "Rooms/Room0/Sc00_Chara", "ヴァルネロはね", true},
-        {"", "Rooms/Room0/Sc00_Chara", "ケースは見つかった", true},  // talking again without the case
-        {"tap Rooms/Room0/Sc00_Bag\nwait 0.3", "Upscreens/Sc00_Bag/St01_Lock", "鍵がかかっている", true},
-        {"tap BtnMoveLeft\nwait 1", "Rooms/Room1/Sc01_Ticket", "古い券売機", true},
-        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/Sc01_Box_Close", "しっかり閉じていて",
-         true},
-        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/St01_String", "ひもが結んである", true},
+        {"", "Rooms/Room0/St01_Paper_03", "ベンチの下に紙切れ"},
+        {"", "Rooms/Room0/Sc00_Chara", "ヴァルネロはね"},
+        {"", "Rooms/Room0/Sc00_Chara", "ケースは見つかった"},  // talking again without the case
+        {"tap Rooms/Room0/Sc00_Bag\nwait 0.3", "Upscreens/Sc00_Bag/St01_Lock", "鍵がかかっている"},
+        {"tap BtnMoveLeft\nwait 1", "Rooms/Room1/Sc01_Ticket", "古い券売機"},
+        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/Sc01_Box_Close", "しっかり閉じていて"},
+        {"tap Rooms/Room1/Sc01_Box\nwait 0.3", "Upscreens/Sc01_Box/St01_String", "ひもが結んである"},
     };
     PastIntro();
     for (const SceneryCase& c : cases) {
@@ -324,14 +322,22 @@ TEST_F(Stage01Test, SceneryAnswersWithItsText) {
         if (*c.before) Play(c.before);
         Tap(c.tapped);
         Play(std::string("until text \"") + c.answer + "\" 5");
-        if (c.over_backdrop) {
-            ReadToEnd();
-            Back();
-            EXPECT_EQ(game_->up_screen->now_up, "");
-        } else {
-            Play("wait 2");
-        }
+        ReadToEnd();
+        Back();
+        EXPECT_EQ(game_->up_screen->now_up, "");
+        EXPECT_TRUE(Shown("BtnMoveLeft") || Shown("BtnMoveRight"));
     }
+}
+
+TEST_F(Stage01Test, TheDirtTextNoLongerSoftLocksTheWaitingRoom) {
+    PastIntro();
+    Tap("Rooms/Room0/Sc00_Dirt");
+    Play("until text \"床が汚れている\" 5");
+    EXPECT_EQ(game_->up_screen->now_up, "TextUp");
+    ReadToEnd();
+    Back();
+    Tap("Rooms/Room0/Sc00_Chara");
+    Play("until text \"ヴァルネロはね\" 5");
 }
 
 // The log text is taller than its window once a few talks are in; scrolled to its end, its hidden top
