@@ -2,6 +2,7 @@
 
 #include "game/story/BtnRelay.h"
 #include "game/story/SoundSwitch.h"
+#include "game/story/SpeakerFigure.h"
 #include "game/story/TalkSkip.h"
 #include "game/story/TextEventLoader.h"
 #include "game/story/TextTestManager.h"
@@ -44,6 +45,7 @@ void RegisterText(ComponentRegistry& r) {
         .Field("name_labels", &UI_Character::name_labels)
         .Field("setting", &UI_Character::setting)
         .Method("CharacterHide", &UI_Character::CharacterHide);
+    r.Register<SpeakerFigure>("SpeakerFigure").Field("speaker", &SpeakerFigure::speaker, FieldUse::Required);
     r.Register<UI_BackLog>("UI_BackLog")
         .Field("obj", Own<UI_BackLog>(&PanelView::obj))
         .Field("label_log", &UI_BackLog::label_log, FieldUse::Required)
