@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/input/Input.h"
 #include "platform/player/Player.h"
+#include "platform/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vn::test {
@@ -65,6 +66,17 @@ class StoryStageTest : public EngineFixture {
         engine().Frame();
         engine().GetInput().PointerUp(point);
         engine().Frame();
+    }
+
+    // A scripted event holds the bars: they stay drawn with their item boxes, but take no tap, and
+    // their buttons look so.
+    void ExpectBarsHeld(bool held) {
+        EXPECT_TRUE(Shown("Toolbar/Top"));
+        EXPECT_TRUE(Shown("Toolbar/Top/ItemBox00"));
+        EXPECT_TRUE(Shown("Toolbar/Bottom"));
+        GameObject* menu = engine().Scenes().FindObject("Toolbar/Top/BtnMenuShow");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->GetComponent<Button>()->is_enabled, !held);
     }
 
     static int Holding(const ItemManager& items, const std::string& id) {

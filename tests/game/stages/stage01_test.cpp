@@ -1,7 +1,9 @@
 // Stage 1 through the real tap dispatch: the intro's back press, who is talked to first, the
 // scraps and the box, and the texts the scenery answers with.
+#include <algorithm>
 #include <fstream>
 
+#include "game/engine/ScreenManager.h"
 #include "game/stages/Manager01.h"
 #include "game/stages/gestures/DragMoveObject.h"
 #include "game/story/UI_BackLog.h"
@@ -73,6 +75,23 @@ TEST_F(Stage01Test, CheckingTheBagFirstRecordsItAndCountsAsTheTalk) {
     Play("until text \"そのカバン\" 5");
     EXPECT_EQ(Stat("St01_CheckBag"), "OPEN");
     EXPECT_EQ(game_->talk_flg, 1);
+}
+
+TEST_F(Stage01Test, TheMenuAndHintButtonsLookDisabledWhileTheIntroHoldsThem) {
+    GameObject* menu = engine().Scenes().FindObject("Toolbar/Top/BtnMenuShow");
+    GameObject* hint = engine().Scenes().FindObject("Toolbar/Top/BtnHintMenuShow");
+    ASSERT_TRUE(menu && hint);
+    EXPECT_FALSE(menu->GetComponent<Button>()->is_enabled);
+    EXPECT_FALSE(hint->GetComponent<Button>()->is_enabled);
+    const float dimmed = menu->GetComponent<Sprite>()->color.r;
+    Tap("Toolbar/Top/BtnMenuShow");
+    EXPECT_FALSE(Shown("Menu/Card"));
+    PastIntro();
+    EXPECT_TRUE(menu->GetComponent<Button>()->is_enabled);
+    EXPECT_TRUE(hint->GetComponent<Button>()->is_enabled);
+    EXPECT_LT(dimmed, menu->GetComponent<Sprite>()->color.r);
+    Tap("Toolbar/Top/BtnMenuShow");
+    EXPECT_TRUE(Shown("Menu/Card"));
 }
 
 TEST_F(Stage01Test, TwoScrapsMakeOnePaperItemAndBringTheirPiecesToTheBoard) {
@@ -178,6 +197,14 @@ TEST_F(Stage01KeypadTest, WhicheverScrapComesLastOpensTheBoardInsteadOfItsCloseU
     EXPECT_EQ(game_->get_paper, 3);
     EXPECT_EQ(game_->up_screen->now_up, "item_paper_01");
     EXPECT_EQ(Holding(*game_->item, "item_paper_01"), 1);
+}
+
+TEST_F(Stage01KeypadTest, TheBarsStayDrawnWhileTheUnlockedCanPlaysItsEvent) {
+    Tap("Upscreens/Sc01_Can/St01_Input_01");
+    Enter("407");
+    ExpectBarsHeld(true);
+    Play("until text \"鍵が開いた\" 5");
+    ExpectBarsHeld(false);
 }
 
 TEST_F(Stage01KeypadTest, AWrongCodeIsRefusedAndTheCanStaysLocked) {
@@ -296,6 +323,96 @@ TEST_F(Stage01LateTest, TheFollowUpComesOnceAndEachBackPressAdvancesTheClearByOn
     ReadToEnd();
     Back();
     Play("until active BtnClear 10\nexpect pref ClearStage1 Clear");
+}
+
+TEST_F(Stage01LateTest, TheBarsStayDrawnWhileTheKeyTakesTheLockOffTheBag) {
+    PlayWalkthroughUpTo("The box opens in its own close-up");
+    Play(
+        "tap St01_Box_Close\nwait 0.3\ntap St01_Key\ntap BtnTap until active BtnBack 10\ntap BtnBack\nwait "
+        "0.3\n"
+        "tap BtnMoveRight\nwait 1\ntap Rooms/Room0/Sc00_Bag\nwait 0.3\ntap St01_Lock\nwait 0.3");
+    ExpectBarsHeld(true);
+    Play("until text \"錠前が外れた\" 5");
+    ExpectBarsHeld(false);
+}
+
+// From the case handed over to the clear panel, nothing but the talk's buttons takes a tap: not the
+// faded top bar (menu, hint, item boxes), not the room, not a back press while a step is under way.
+TEST_F(Stage01LateTest, TheClearSequenceTakesNoTapButTheTalksAndIsStoredOnceReached) {
+    PlayWalkthroughUpTo("The case goes to the scissors");
+    const auto expect_deaf = [this] {
+        const std::string open = game_->up_screen->now_up;
+        for (const char* target : {"Toolbar/Top/BtnMenuShow", "Toolbar/Top/BtnHintMenuShow",
+                                   "Toolbar/Top/ItemBox00", "Rooms/Room0/Sc00_Bag"})
+            Tap(target);
+        EXPECT_FALSE(Shown("Menu/Card"));
+        EXPECT_FALSE(Shown("Hint/Card"));
+        EXPECT_EQ(game_->up_screen->now_up, open);
+    };
+    Tap("Rooms/Room0/Sc00_Chara");
+    Play("expect pref ClearStage1 Clear");
+    expect_deaf();
+    Play("until text \"ありがとう\" 6");
+    expect_deaf();
+    ReadToEnd();
+    Back();
+    ExpectBarsHeld(true);
+    Tap("BtnMoveLeft");  // while the step is under way
+    EXPECT_EQ(game_->screen->now_screen, 0);
+    expect_deaf();
+    Play("until text \"ヴァルネロを一つ取り戻した\" 6");
+    expect_deaf();
+    EXPECT_FALSE(Shown("BtnClear"));
+    ReadToEnd();
+    Back();
+    Play("until active BtnClear 10");
+}
+
+TEST_F(Stage01LateTest, TheBackPressShutsEveryOpenContainerWithoutASound) {
+    struct Container {
+        int room;            // where its close-up is opened from; -1: an item box
+        const char* opener;  // the room object, or the held item
+        const char* shut;    // the view tapped to open it
+        const char* open;
+        const char* effect;
+    };
+    const Container containers[] = {
+        {0, "Rooms/Room0/Sc00_Bag", "Upscreens/Sc00_Bag/Sc00_Bag_Close", "Upscreens/Sc00_Bag/Sc00_Bag_Open",
+         "comm_zipper"},
+        {1, "Rooms/Room1/Sc01_Can", "Upscreens/Sc01_Can/Sc01_Can_Close", "Upscreens/Sc01_Can/Sc01_Can_Open",
+         "comm_open_01"},
+        {1, "Rooms/Room1/Sc01_Box", "", "Upscreens/Sc01_Box/Sc01_Box_Open", "comm_open_01"},
+        {-1, "item_box_01", "St01_Box_Close", "St01_Box_Open", "st01_box_open"},
+        {-1, "item_toolbox_01", "St01_Tool_Close", "St01_Tool_Open", "comm_open_02"},
+    };
+    PlayWalkthroughUpTo("The case goes to the scissors");
+    for (const Container& c : containers) {
+        SCOPED_TRACE(c.opener);
+        if (c.room >= 0) {
+            if (game_->screen->now_screen != c.room)
+                Play(c.room == 1 ? "tap BtnMoveLeft\nwait 1" : "tap BtnMoveRight\nwait 1");
+            Tap(c.opener);
+        } else {
+            const auto& boxes = game_->item->box_state;
+            const auto box = std::find(boxes.begin(), boxes.end(), c.opener) - boxes.begin();
+            ASSERT_LT(box, std::ptrdiff_t(boxes.size()));
+            for (int i = 0; i < 3 && game_->up_screen->now_up != c.opener; ++i)
+                Tap("Toolbar/Top/ItemBox0" + std::to_string(box));
+        }
+        ASSERT_EQ(game_->up_screen->now_up,
+                  std::string(c.opener).substr(std::string(c.opener).rfind('/') + 1));
+        if (*c.shut)
+            Tap(c.shut);
+        else
+            game_->Sc01_Open_Box(true, false);  // shut for good in this stage: opened by its toggle
+        GameObject* open = engine().Scenes().FindObject(c.open);
+        ASSERT_TRUE(open && open->ActiveInHierarchy());
+        const int sounded = Played(c.effect);
+        Back();
+        EXPECT_EQ(game_->up_screen->now_up, "");
+        EXPECT_FALSE(open->ActiveSelf());
+        EXPECT_EQ(Played(c.effect), sounded);
+    }
 }
 
 struct SceneryCase {
