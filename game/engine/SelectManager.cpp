@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/TransformTween.h"
 #include "platform/ui/TweenAlpha.h"
 
@@ -42,7 +44,7 @@ void SelectManager::SelectInit() {
         Activate(At(btn_select, n - 1), n == 1);
         Activate(At(stage_clear, n - 1), false);
     }
-    if (Label* note = locked_note.Get()) note->Owner()->SetActive(false);
+    Activate(locked_note, false);
     if (!store) Log::Warn("SelectManager: no settings store; only stage 1 is open");
     for (int n = 1; store && n <= kStages; ++n) {
         if (!store->HasKey("ClearStage" + std::to_string(n))) continue;
@@ -109,21 +111,26 @@ void SelectManager::BtnLocked(GameObject* ticket) {
     const bool in_build = SceneData::InBuild(SceneData::StageSceneName(stage));
     locked_note_task_.Stop();
     locked_note_task_ =
-        StartTask(ShowLockedNote(in_build ? kNotUnlocked : kNotInBuild), "SelectManager.ShowLockedNote");
+        StartTask(ShowLockedNote(in_build ? kNotUnlocked : kNotInBuild, ticket->transform.Position().y),
+                  "SelectManager.ShowLockedNote");
 }
 
-Task SelectManager::ShowLockedNote(std::string line) {
-    Label* note = locked_note.Get();
-    if (!note) co_return;
-    note->SetText(line);
+Task SelectManager::ShowLockedNote(std::string line, float ticket_y) {
+    GameObject* note = locked_note.Get();
+    Label* text = note ? note->GetComponentInChildren<Label>(true) : nullptr;
+    if (!text) co_return;
+    text->SetText(line);
+    Vec3 at = note->transform.Position();
+    at.y = ticket_y - kNoteBelowTicket;
+    note->transform.SetPosition(at);
     // A fade left over from the previous tap must not dim the new line.
-    if (auto* fade = note->Owner()->GetComponent<TweenAlpha>()) fade->SetEnabled(false);
-    note->color.a = 1;
-    note->Owner()->SetActive(true);
+    if (auto* fade = note->GetComponent<TweenAlpha>()) fade->SetEnabled(false);
+    if (auto* panel = note->GetComponent<Panel>()) panel->alpha = 1;
+    note->SetActive(true);
     co_await WaitSeconds(kNoteSeconds);
-    if (Label* shown = locked_note.Get()) TweenAlpha::Begin(shown->Owner(), kNoteFadeSeconds, 0);
+    TweenAlpha::Begin(locked_note.Get(), kNoteFadeSeconds, 0);
     co_await WaitSeconds(kNoteFadeSeconds);
-    if (Label* shown = locked_note.Get()) shown->Owner()->SetActive(false);
+    Activate(locked_note, false);
 }
 
 void SelectManager::BtnHome() {

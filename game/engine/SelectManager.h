@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/engine/GameManager.h"
-#include "platform/ui/Label.h"
 
 namespace vn {
 
@@ -18,7 +17,7 @@ class SelectManager : public GameManager {
     std::vector<Ref<GameObject>> btn_select;  // index 0 is stage 1, named "BtnSelect_01"
     std::vector<Ref<GameObject>> stage_clear;
     std::vector<Ref<GameObject>> btn_locked;  // the shut tickets under the buttons, named "Locked_01" ...
-    Ref<Label> locked_note;                   // where the reason shows
+    Ref<GameObject> locked_note;              // a panel with the reason's label, shown below the ticket
 
     Task SceneStart() override;
     void StageUpdate() override {}
@@ -35,10 +34,11 @@ class SelectManager : public GameManager {
     static constexpr const char* kNotInBuild = "まだ遊べません";
     static constexpr const char* kNotUnlocked = "前のステージをクリアしよう";
     static constexpr float kNoteSeconds = 1.6f;
+    static constexpr float kNoteBelowTicket = 100;  // in the gap under the tapped ticket's row
 
   private:
     void Leave(const std::string& scene);
-    Task ShowLockedNote(std::string line);
+    Task ShowLockedNote(std::string line, float ticket_y);
 
     TaskHandle locked_note_task_;
 };

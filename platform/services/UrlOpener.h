@@ -1,6 +1,8 @@
 #pragma once
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -41,14 +43,20 @@ class UrlOpener {
         std::string program = s.browser;
         std::string argument = url;
         char* argv[] = {program.data(), argument.data(), nullptr};
+        // The opener's own chatter stays off the game's terminal; how it ended is logged when reaped.
+        posix_spawn_file_actions_t quiet;
+        ::posix_spawn_file_actions_init(&quiet);
+        ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+        const int error = ::posix_spawnp(&pid, program.c_str(), &quiet, nullptr, argv, environ);
+        ::posix_spawn_file_actions_destroy(&quiet);
         if (error != 0) {
             Log::Warn("UrlOpener: " + s.browser + " could not start: " + std::strerror(error));
             return false;
         }
         Log::Info("UrlOpener: " + url + " handed to " + s.browser);
-        s.children.push_back(pid);
+        s.children.push_back({pid, s.browser});
         return true;
     }
 
@@ -64,10 +72,14 @@ class UrlOpener {
     }
 
   private:
+    struct Child {
+        pid_t pid;
+        std::string program;
+    };
     struct State {
         std::string browser;
         std::vector<std::string> opened;
-        std::vector<pid_t> children;
+        std::vector<Child> children;
     };
 
     static State& Get() {
@@ -75,15 +87,20 @@ class UrlOpener {
         return state;
     }
 
-    // Collects the exited openers; with `options` 0 it waits for each.
+    // Collects the exited openers, with a warning for one that failed; with `options` 0 it waits for each.
     static void Reap(State& s, int options) {
-        std::vector<pid_t> running;
-        for (pid_t pid : s.children) {
+        std::vector<Child> running;
+        for (Child& child : s.children) {
             int status = 0;
             pid_t done = 0;
-            do done = ::waitpid(pid, &status, options);
+            do done = ::waitpid(child.pid, &status, options);
             while (done < 0 && errno == EINTR);
-            if (done == 0) running.push_back(pid);
+            if (done == 0) {
+                running.push_back(std::move(child));
+            } else if (done > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+                Log::Warn("UrlOpener: " + child.program + " could not open the link (status " +
+                          std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+            }
         }
         s.children = std::move(running);
     }

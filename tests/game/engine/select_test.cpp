@@ -123,6 +123,9 @@ TEST_P(ShutTickets, ATapOnAShutStageShakesItsTicketPlaysTheRefusalAndSaysWhy) {
     EXPECT_EQ(ticket->transform.local_position.y, rest.y);
     EXPECT_EQ(Played("btn_cancel"), 1);
     Play(std::string("expect text \"") + c.line + "\"\nwait 0.1");
+    const float note_y = Find("LockedNote")->transform.Position().y;
+    EXPECT_LT(note_y, rest.y) << "below the ticket";
+    EXPECT_GT(note_y, rest.y - 170) << "above the next row's middle";
     EXPECT_EQ(ticket->transform.local_position.x, rest.x) << "back where it was";
     Play(std::string("expect text \"") + c.line + "\"\nwait 1.6");
     EXPECT_FALSE(Shown("LockedNote")) << "the line goes after a moment";

@@ -88,5 +88,16 @@ TEST_F(UrlOpenerTest, ABrowserThatCannotStartIsOneWarningAndNoSuccess) {
     EXPECT_NE(warnings_.front().find("could not start"), std::string::npos);
 }
 
+TEST_F(UrlOpenerTest, AnOpenerThatGivesUpIsOneWarningOnceItHasEnded) {
+    const fs::path failing = dir_ / "failing";
+    std::ofstream(failing) << "#!/bin/sh\necho 'no browser found' >&2\nexit 3\n";
+    fs::permissions(failing, fs::perms::owner_all);
+    UrlOpener::UseBrowser(failing.string());
+    EXPECT_TRUE(UrlOpener::Open("https://www.varnelo.example/privacy")) << "handed on";
+    UrlOpener::WaitForBrowsers();
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_.front().find("could not open the link (status 3)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vn
