@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -36,6 +37,7 @@ struct MethodInfo {
 struct ComponentType {
     std::string name;
     std::type_index cpp_type{typeid(void)};
+    std::string registered_at;  // "file:line" of the Register call
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -47,14 +49,25 @@ struct ComponentType {
 template <class T>
 class TypeBuilder;
 
+// A wiring mistake in the registrations, which run at start-up: it names the type, and the start
+// fails rather than a scene silently missing a type or a base's fields.
+class RegistryError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
 // Every component type a scene file may name, with its fields and callable methods. Types are
 // registered explicitly, one registration file per layer (no static self-registration).
 class ComponentRegistry {
   public:
     static ComponentRegistry& Instance();
 
+    // A type registered a second time (another name, the same name for another type, or the same
+    // name from another place) throws RegistryError. The same registration run again, as a second
+    // engine in one process does, keeps the first entry, so bound method pointers stay valid.
     template <class T>
-    TypeBuilder<T> Register(const std::string& name);
+    TypeBuilder<T> Register(const std::string& name, const char* file = __builtin_FILE(),
+                            int line = __builtin_LINE());
 
     const ComponentType* Find(const std::string& name) const;
     const ComponentType* Find(std::type_index type) const;
@@ -63,6 +76,8 @@ class ComponentRegistry {
     std::vector<const ComponentType*> All() const;
 
     ComponentType& Add(ComponentType type);
+    // Throws RegistryError naming the derived type and its base.
+    [[noreturn]] static void UnregisteredBase(const ComponentType& derived, const std::type_info& base);
 
   private:
     std::map<std::string, std::unique_ptr<ComponentType>> by_name_;
@@ -72,22 +87,21 @@ class ComponentRegistry {
 template <class T>
 class TypeBuilder {
   public:
-    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+    TypeBuilder(ComponentRegistry& registry, ComponentType& type) : registry_(registry), type_(type) {}
 
-    // Copies the fields and methods of an already registered base class.
+    // Copies the fields and methods of the base class, which must be registered first.
     template <class Base>
     TypeBuilder& Inherits() {
         static_assert(std::is_base_of_v<Base, T>);
-        const ComponentType* base = ComponentRegistry::Instance().Find(std::type_index(typeid(Base)));
-        if (base) {
-            // Base members first, so a derived type lists them in declaration order.
-            std::size_t at = 0;
-            for (const auto& f : base->fields)
-                if (!type_.FindField(f.name)) type_.fields.insert(type_.fields.begin() + at++, f);
-            at = 0;
-            for (const auto& m : base->methods)
-                if (!type_.FindMethod(m.name)) type_.methods.insert(type_.methods.begin() + at++, m);
-        }
+        const ComponentType* base = registry_.Find(std::type_index(typeid(Base)));
+        if (!base) ComponentRegistry::UnregisteredBase(type_, typeid(Base));
+        // Base members first, so a derived type lists them in declaration order.
+        std::size_t at = 0;
+        for (const auto& f : base->fields)
+            if (!type_.FindField(f.name)) type_.fields.insert(type_.fields.begin() + at++, f);
+        at = 0;
+        for (const auto& m : base->methods)
+            if (!type_.FindMethod(m.name)) type_.methods.insert(type_.methods.begin() + at++, m);
         return *this;
     }
 
@@ -173,17 +187,19 @@ class TypeBuilder {
         list.push_back(std::move(info));
     }
 
+    ComponentRegistry& registry_;
     ComponentType& type_;
 };
 
 template <class T>
-TypeBuilder<T> ComponentRegistry::Register(const std::string& name) {
+TypeBuilder<T> ComponentRegistry::Register(const std::string& name, const char* file, int line) {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentType type;
     type.name = name;
     type.cpp_type = std::type_index(typeid(T));
+    type.registered_at = std::string(file) + ":" + std::to_string(line);
     type.create = [] { return std::make_unique<T>(); };
-    return TypeBuilder<T>(Add(std::move(type)));
+    return TypeBuilder<T>(*this, Add(std::move(type)));
 }
 
 }  // namespace vn

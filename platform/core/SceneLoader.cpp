@@ -212,6 +212,8 @@ class Builder {
             for (auto& [key, value] : pending.fields->items()) {
                 const FieldInfo* field = type->FindField(key);
                 if (!field) return FailB(doc, pending.pointer + "/" + key, "unknown field of " + type->name);
+                if (field->use == FieldUse::Required && value.is_null())
+                    return FailB(doc, pending.pointer + "/" + key, "required, but null");
                 if (auto e = field->read(*pending.component, value, resolver))
                     return FailB(doc, pending.pointer + "/" + key, *e);
             }

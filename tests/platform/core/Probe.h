@@ -53,6 +53,7 @@ class Probe : public Component {
 class Needy : public Component {
   public:
     std::string key;
+    Ref<GameObject> anchor;
 };
 class LoudProbe : public Probe {
   public:
@@ -78,7 +79,9 @@ inline void RegisterProbes() {
         .Method("PingInt", &Probe::PingInt)
         .Method("PingString", &Probe::PingString)
         .Method("PingObject", &Probe::PingObject);
-    r.Register<Needy>("Needy").Field("key", &Needy::key, FieldUse::Required);
+    r.Register<Needy>("Needy")
+        .Field("key", &Needy::key, FieldUse::Required)
+        .Field("anchor", &Needy::anchor, FieldUse::Required);
     r.Register<LoudProbe>("LoudProbe").Inherits<Probe>().Field("volume", &LoudProbe::volume);
 }
 

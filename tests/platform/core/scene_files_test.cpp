@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"missing required field", R"([{"name": "A", "components": [{"type": "Needy"}]}])",
                  "/objects/0/components/0/fields: missing required field \"key\""},
         BadScene{
+            "required reference set to null",
+            R"([{"name": "A", "components": [{"type": "Needy", "fields": {"key": "k", "anchor": null}}]}])",
+            "/objects/0/components/0/fields/anchor: required, but null"},
+        BadScene{
             "unknown method",
             R"([{"name": "A", "components": [{"type": "Probe", "fields": {"on_fire": [{"target": "A", "method": "Pong"}]}}]}])",
             "fields/on_fire: /0/method: no method \"Pong\""},
