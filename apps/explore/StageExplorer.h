@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "apps/explore/ExploreReport.h"
+#include "platform/player/StateSearch.h"
+
+namespace vn {
+
+class Engine;
+
+struct ExploreOptions {
+    std::string stage;  // "Opening", "Stage01", ...
+    SearchOptions search;
+    // Runs after the boot, before the stage is entered (a test plants its records here).
+    std::function<void(Engine&)> before_entry;
+};
+
+struct ExploreOutcome {
+    bool ok = false;
+    std::string error;  // why the search could not run
+    SearchGraph graph;
+    StageFacts facts;
+    ExploreFindings findings;
+};
+
+// Enters the stage the way a player does (a fresh boot, the earlier stages' clears stored) and
+// explores every state reachable from there. The log goes quiet on stderr for the search.
+ExploreOutcome ExploreStage(Engine& engine, const ExploreOptions& options);
+
+}  // namespace vn

@@ -1,0 +1,476 @@
+#include "apps/explore/StageProbe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "game/data/DbManager.h"
+#include "game/data/QueryManager.h"
+#include "game/engine/BtnManager.h"
+#include "game/engine/GameManager.h"
+#include "game/engine/ItemManager.h"
+#include "game/engine/ScreenManager.h"
+#include "game/engine/StoryText.h"
+#include "game/engine/ToolbarView.h"
+#include "game/engine/UpscreenManager.h"
+#include "game/stages/gestures/DragMoveObject.h"
+#include "game/stages/gestures/PhysicsTriggerRelay.h"
+#include "game/stages/inputs/KeypadInput.h"
+#include "game/stages/inputs/ToggleInputBase.h"
+#include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Camera.h"
+#include "platform/input/PointerDispatcher.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace vn {
+
+namespace {
+
+constexpr float kScreenWidth = 720;
+constexpr float kScreenHeight = 1280;
+constexpr int kSettleChunk = 6;          // frames between two looks at the scene
+constexpr int kSettleFrames = 60 * 12;   // a sequence still running after this is taken as it is
+constexpr int kLoopingQuietChecks = 10;  // a polling task with nothing changing for 1 s is at rest
+constexpr double kPuzzleKeyWait = 0.2;   // keypads ignore a key for 0.1 s after the last one
+
+std::string Seconds(int frames, double step) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", frames * step);
+    return text;
+}
+
+std::string Point(Vec2 p) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f %.0f", p.x, p.y);
+    return text;
+}
+
+bool OnScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= kScreenWidth && p.y <= kScreenHeight;
+}
+
+bool HasLiveCollider(const GameObject& o) {
+    if (auto* c = o.GetComponent<Collider2D>()) return c->Enabled();
+    if (auto* c = o.GetComponent<Collider>()) return c->Enabled();
+    return false;
+}
+
+// The collider's centre first, then the middles of its four quarters: a close-up's frame is mostly
+// covered by what lies on it, but still catches taps around the edges.
+std::vector<Vec2> TapPoints(const GameObject& o) {
+    std::vector<Vec2> points;
+    Vec2 centre;
+    if (!Player::ScreenPointOf(o, centre)) return points;
+    points.push_back(centre);
+    Vec2 half;
+    if (auto* box = o.GetComponent<BoxCollider2D>()) {
+        const Vec3 corner =
+            o.transform.TransformPoint({box->offset.x + box->size.x / 2, box->offset.y + box->size.y / 2, 0});
+        half = Camera::Ui()->WorldToScreenPoint(corner).xy() - centre;
+    } else if (auto* box3 = o.GetComponent<BoxCollider>()) {
+        const Aabb b = box3->WorldBounds();
+        half = Camera::Main()->WorldToScreenPoint(b.max).xy() - centre;
+    }
+    half = {std::fabs(half.x) / 2, std::fabs(half.y) / 2};
+    if (half.x >= 2 && half.y >= 2)
+        for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
+            points.push_back({centre.x + d.x * half.x, centre.y + d.y * half.y});
+    return points;
+}
+
+template <class Visit>
+void EachActive(GameObject* o, Visit& visit) {
+    if (!o->ActiveSelf()) return;
+    visit(*o);
+    for (GameObject* child : o->Children()) EachActive(child, visit);
+}
+
+template <class Visit>
+void EachObject(GameObject* o, Visit& visit) {
+    visit(*o);
+    for (GameObject* child : o->Children()) EachObject(child, visit);
+}
+
+const GameObject* OwnerOf(const Ref<GameObject>& ref) {
+    return ref.Get();
+}
+
+// The controller's references point at the same objects in every state; only values matter.
+class NoRefs : public RefWriter {
+  public:
+    nlohmann::json WriteObject(const GameObject*) const override { return nullptr; }
+    nlohmann::json WriteComponent(const Component*) const override { return nullptr; }
+};
+
+// The plain values registered on the controller's components: the stage's flags and what its
+// puzzle inputs hold. References and texts are the same in every state and are left out.
+std::string ControllerValues(const GameObject& controller) {
+    static const std::set<std::string> kinds = {"int",  "bool",      "float",      "string",
+                                                "enum", "list<int>", "list<bool>", "list<string>"};
+    std::string key;
+    for (const auto& c : controller.Components()) {
+        if (dynamic_cast<const StoryText*>(c.get())) continue;
+        const ComponentType* type = ComponentRegistry::Instance().Find(c->TypeName());
+        if (!type) continue;
+        for (const FieldInfo& field : type->fields) {
+            if (!kinds.count(field.kind) || !field.write) continue;
+            key += c->TypeName() + "." + field.name + "=" +
+                   field.write(*c, NoRefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "\n";
+        }
+    }
+    return key;
+}
+
+// Of the toolbar only the buttons that play: moving, advancing and closing texts, the item boxes.
+// The menu, the hint panel and the backlog lie over the stage and leave it as it was.
+bool PlayableControl(const GameObject& o) {
+    const std::string path = o.Path();
+    if (path.rfind("Toolbar/", 0) != 0 && path.find("/Toolbar/") == std::string::npos) return true;
+    static const std::set<std::string> buttons = {"BtnMoveLeft", "BtnMoveRight", "BtnMoveCenter",
+                                                  "BtnTap",      "BtnBack",      "BtnClose"};
+    return buttons.count(o.Name()) || o.Name().rfind("ItemBox", 0) == 0;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The item boxes show the same items in the order they were picked up; which box holds what
+// changes nothing the items do, so the state names the items held (Observe), not their boxes.
+bool IsItemBox(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (p->Name().rfind("ItemBox", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+StageProbe::StageProbe(Engine& engine, std::string stage, StageGoal goal)
+    : engine_(engine), stage_(std::move(stage)), goal_(std::move(goal)), player_(engine, [] {
+          PlayerOptions options;
+          options.screenshots = false;
+          return options;
+      }()) {}
+
+bool StageProbe::Run(const std::vector<std::string>& lines, std::string& error) {
+    auto script = ParseScript(Join(lines), error);
+    if (!script) return false;
+    for (const Step& step : script->steps) {
+        const PlayResult r = player_.RunStep(step);
+        if (!r.ok) {
+            error = r.message;
+            return false;
+        }
+    }
+    return true;
+}
+
+int StageProbe::Settle() {
+    std::string last = SceneKey();
+    int quiet = 0;
+    int frames = 0;
+    while (frames < kSettleFrames) {
+        player_.Frames(kSettleChunk);
+        frames += kSettleChunk;
+        std::string now = SceneKey();
+        quiet = now == last ? quiet + 1 : 0;
+        last = std::move(now);
+        if (quiet == 0) continue;
+        // A sequence waiting out its seconds is still going; one waiting for a condition that
+        // nothing changes (a loop polling every frame) is at rest once the scene stays the same.
+        bool timed = false, waiting = false;
+        for (const std::string& task : engine_.Tasks().DebugDump()) {
+            waiting = true;
+            timed = timed || task.find(" ends at ") != std::string::npos;
+        }
+        if (!waiting || (!timed && quiet >= kLoopingQuietChecks)) break;
+    }
+    return frames;
+}
+
+bool StageProbe::Enter(const std::vector<std::string>& lines, std::vector<std::string>& played,
+                       std::string& error) {
+    if (!Run(lines, error)) return false;
+    played = lines;
+    played.push_back("wait " + Seconds(Settle(), engine_.Options().step));
+    return true;
+}
+
+bool StageProbe::Play(const SearchMove& move, std::vector<std::string>& lines, std::string& error) {
+    if (!Run(move.lines, error)) return false;
+    lines = move.lines;
+    lines.push_back("wait " + Seconds(Settle(), engine_.Options().step));
+    return true;
+}
+
+bool StageProbe::Replay(const std::vector<std::string>& lines, std::string& error) {
+    return Run(lines, error);
+}
+
+bool StageProbe::TapReaches(const GameObject& object, Vec2 screen, std::string& receivers) {
+    GameObject* pointer = PointerDispatcher::PickAt(screen);
+    GameObject* game = nullptr;
+    if (Collider2D* hit = Physics2D::OverlapPoint(Camera::Ui()->ScreenToWorldPoint(screen).xy())) {
+        game = hit->Owner();
+    } else {
+        RaycastHit hit3;
+        if (Physics::Raycast(Camera::Main()->ScreenPointToRay(screen), kInfinity, hit3)) game = hit3.object;
+    }
+    if (pointer != &object && game != &object) return false;
+    char text[64];
+    std::snprintf(text, sizeof text, "%p %p", static_cast<void*>(pointer), static_cast<void*>(game));
+    receivers = text;
+    return true;
+}
+
+std::vector<SearchMove> StageProbe::Moves() {
+    std::vector<SearchMove> moves;
+    std::vector<const GameObject*> keys;  // puzzle keys and pieces: played as answers, not one by one
+    AddPuzzleMoves(moves, keys);
+    std::set<std::string> seen;
+    auto visit = [&](GameObject& o) {
+        if (!HasLiveCollider(o) || !PlayableControl(o) ||
+            std::find(keys.begin(), keys.end(), &o) != keys.end())
+            return;
+        const std::vector<Vec2> points = TapPoints(o);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::string receivers;
+            if (!OnScreen(points[i]) || !TapReaches(o, points[i], receivers)) continue;
+            if (!seen.insert(receivers).second) return;
+            const std::string path = o.Path();
+            const std::string line = i == 0 ? "tap " + path : "tap " + Point(points[i]);
+            moves.push_back({i == 0 ? line : line + " (" + path + ")", {line}, {path}});
+            return;
+        }
+    };
+    for (Scene* scene : engine_.Scenes().AllScenes())
+        for (GameObject* root : scene->RootObjects()) EachActive(root, visit);
+    return moves;
+}
+
+void StageProbe::AddPuzzleMoves(std::vector<SearchMove>& moves, std::vector<const GameObject*>& keys) {
+    auto reachable = [](const GameObject* o) {
+        if (!o || !o->ActiveInHierarchy() || !HasLiveCollider(*o)) return false;
+        Vec2 screen;
+        std::string receivers;
+        return Player::ScreenPointOf(*o, screen) && OnScreen(screen) && TapReaches(*o, screen, receivers);
+    };
+    auto tap_lines = [](SearchMove& move, const GameObject* key, bool wait) {
+        move.lines.push_back("tap " + key->Path());
+        move.targets.push_back(key->Path());
+        std::vector<std::string>& lines = move.lines;
+        if (wait) lines.push_back("wait " + Seconds(int(kPuzzleKeyWait * 60), 1.0 / 60));
+    };
+    const SceneManager& scenes = engine_.Scenes();
+    for (KeypadInput* pad : scenes.FindObjectsOfType<KeypadInput>()) {
+        for (const auto& key : pad->tenkey_obj) keys.push_back(OwnerOf(key));
+        auto digit_key = [&](char c) -> const GameObject* {
+            const int d = c - '0';
+            return d >= 0 && d < int(pad->tenkey_obj.size()) ? OwnerOf(pad->tenkey_obj[std::size_t(d)])
+                                                             : nullptr;
+        };
+        const std::string& answer = pad->answer_text;
+        if (answer.empty() ||
+            !std::all_of(answer.begin(), answer.end(), [&](char c) { return reachable(digit_key(c)); }))
+            continue;
+        std::string wrong = answer;
+        wrong.back() = char('0' + (wrong.back() - '0' + 1) % 10);
+        if (!reachable(digit_key(wrong.back()))) continue;
+        for (const std::string& code : {answer, wrong}) {
+            SearchMove m{"enter " + code + " on " + pad->Owner()->Path() + ":" + pad->TypeName(), {}, {}};
+            for (char c : code) tap_lines(m, digit_key(c), true);
+            moves.push_back(std::move(m));
+        }
+    }
+    for (ToggleInputBase* row : scenes.FindObjectsOfType<ToggleInputBase>()) {
+        for (const auto& key : row->input_objs) keys.push_back(OwnerOf(key));
+        const std::string& answer = row->answer_text;
+        const std::size_t n = row->input_objs.size();
+        if (n == 0 || answer.size() != n || row->input_num.size() != n || row->input_max <= 0) continue;
+        bool all = true;
+        for (const auto& key : row->input_objs) all = all && reachable(OwnerOf(key));
+        if (!all) continue;
+        SearchMove right{"set " + answer + " on " + row->Owner()->Path() + ":" + row->TypeName(), {}, {}};
+        for (std::size_t i = 0; i < n; ++i) {
+            const int want = answer[i] - '0';
+            const int presses =
+                ((want - row->input_num[i]) % row->input_max + row->input_max) % row->input_max;
+            for (int p = 0; p < presses; ++p) tap_lines(right, OwnerOf(row->input_objs[i]), false);
+        }
+        if (!right.lines.empty()) moves.push_back(std::move(right));
+        SearchMove wrong{"turn " + row->input_objs[0]->Path() + " once", {}, {}};
+        tap_lines(wrong, OwnerOf(row->input_objs[0]), false);
+        moves.push_back(std::move(wrong));
+    }
+    // Drag boards: each piece onto the place whose trigger names it, and the first onto another's.
+    std::vector<std::pair<const GameObject*, Vec2>> pieces;  // piece, its place on screen
+    std::vector<PhysicsTriggerRelay*> relays = scenes.FindObjectsOfType<PhysicsTriggerRelay>();
+    for (DragMoveObject* drag : scenes.FindObjectsOfType<DragMoveObject>()) {
+        const GameObject* piece = drag->Owner();
+        keys.push_back(piece);
+        if (!reachable(piece)) continue;
+        for (PhysicsTriggerRelay* relay : relays) {
+            const auto& wanted = relay->target;
+            if (std::none_of(wanted.begin(), wanted.end(),
+                             [&](const Ref<GameObject>& t) { return t.Get() == piece; }))
+                continue;
+            Vec2 place, at;
+            if (!Player::ScreenPointOf(*relay->Owner(), place) || !Player::ScreenPointOf(*piece, at))
+                continue;
+            pieces.push_back({piece, place});
+            if (std::hypot(place.x - at.x, place.y - at.y) < 4) break;  // already there
+            moves.push_back({"drag " + piece->Path() + " onto " + relay->Owner()->Path(),
+                             {"drag " + piece->Path() + " " + Point(place) + " 0.4"},
+                             {piece->Path()}});
+            break;
+        }
+    }
+    if (pieces.size() >= 2)
+        moves.push_back({"drag " + pieces[0].first->Path() + " onto the wrong place",
+                         {"drag " + pieces[0].first->Path() + " " + Point(pieces[1].second) + " 0.4"},
+                         {pieces[0].first->Path()}});
+}
+
+std::string StageProbe::SceneKey() const {
+    std::string key;
+    auto visit = [&](GameObject& o) {
+        if (IsItemBox(o)) return;
+        key += o.Path();
+        for (const auto& c : o.Components()) {
+            if (auto* sprite = dynamic_cast<Sprite*>(c.get())) {
+                if (sprite->Enabled()) key += " s:" + sprite->art;
+            } else if (auto* label = dynamic_cast<Label*>(c.get())) {
+                if (label->Enabled() && label->FinalAlpha() > 0.01f) key += " t:" + label->VisibleText();
+            } else if (dynamic_cast<Collider*>(c.get()) || dynamic_cast<Collider2D*>(c.get())) {
+                // Where a tappable thing stands decides what a tap there reaches: a sliding screen
+                // is not at rest until its things are.
+                Vec2 at;
+                key += c->Enabled() ? " c" : " -c";
+                if (Player::ScreenPointOf(o, at))
+                    key += " at:" + Point({std::round(at.x / 8) * 8, std::round(at.y / 8) * 8});
+            }
+        }
+        key += '\n';
+    };
+    for (Scene* scene : engine_.Scenes().AllScenes()) {
+        key += "scene " + scene->Name() + "\n";
+        for (GameObject* root : scene->RootObjects()) EachActive(root, visit);
+    }
+    return key;
+}
+
+std::string StageProbe::RecordsKey(nlohmann::json& facts) const {
+    std::string key;
+    QueryManager* db = engine_.Scenes().FindObjectOfType<QueryManager>();
+    const int stage = GameEngine::stage_num();
+    facts["hint"] = 0;
+    facts["done"] = nlohmann::json::array();
+    if (!db || !db->dbManager) return key;
+    for (const auto& [name, stat] : db->GetObjectDataAll()) key += "o " + name + "=" + stat + "\n";
+    const DbRows rows = db->dbManager->Db().QueryRows(
+        "SELECT object_name, isclear, is_hint, is_answer FROM ProgressDataSource WHERE stage_no = " +
+        std::to_string(stage) + " ORDER BY id");
+    for (const auto& row : rows.rows) {
+        std::string line = "p";
+        for (const DbValue& v : row) line += " " + DbValueToText(v);
+        key += line + "\n";
+        if (row.size() > 1 && DbValueToText(row[1]) == "1") facts["done"].push_back(DbValueToText(row[0]));
+    }
+    facts["hint"] = db->GetNoClearHintno(stage);
+    return key;
+}
+
+SearchObservation StageProbe::Observe() {
+    SearchObservation o;
+    SceneManager& scenes = engine_.Scenes();
+    o.key = SceneKey();
+    nlohmann::json& f = o.facts;
+    const bool goal = (!goal_.scene.empty() && scenes.GetSceneByName(goal_.scene)) ||
+                      (!goal_.active.empty() && scenes.FindObject(goal_.active));
+    const bool left = !goal && !scenes.GetSceneByName(stage_);
+    f["goal"] = goal;
+    f["left"] = left;
+    o.terminal = goal || left;
+    if (GameManager* game = scenes.FindObjectOfType<GameManager>()) {
+        o.key += "flags " + std::to_string(game->intro_flg) + std::to_string(game->clear_flg) +
+                 std::to_string(game->clear_flg_2) + std::to_string(game->talk_flg) + "\n";
+        o.key += ControllerValues(*game->Owner());
+    }
+    if (auto* items = scenes.FindObjectOfType<ItemManager>()) {
+        std::vector<std::string> held = items->box_state;
+        std::sort(held.begin(), held.end());
+        o.key += "items " + items->item_state;
+        for (const std::string& item : held) o.key += " " + item;
+        o.key += "\n";
+        f["item"] = items->item_state;
+    }
+    if (auto* ups = scenes.FindObjectOfType<UpscreenManager>()) {
+        o.key += "up " + ups->now_up;
+        for (const std::string& up : ups->up_data) o.key += " " + up;
+        o.key += "\n";
+        f["close_up"] = ups->now_up;
+    }
+    if (auto* screens = scenes.FindObjectOfType<ScreenManager>()) {
+        o.key += "screen " + std::to_string(screens->now_screen) + "\n";
+        f["screen"] = screens->now_screen;
+    }
+    if (auto* btn = scenes.FindObjectOfType<BtnManager>())
+        o.key += "limiters " + std::to_string(btn->top_limiter) + std::to_string(btn->bottom_limiter) +
+                 std::to_string(btn->system_limiter) + std::to_string(btn->item_limiter) + "\n";
+    f["text_open"] = false;
+    if (auto* text = scenes.FindObjectOfType<StoryText>()) {
+        o.key += "text " + text->now_event + "\n";
+        f["text_open"] = !text->now_event.empty();
+        if (Label* label = text->text_labels.Get())
+            f["text"] = (text->now_event.empty() ? "" : text->now_event + ": ") + label->VisibleText();
+    }
+    o.key += RecordsKey(f);
+    o.progress = int(f["done"].size());
+    return o;
+}
+
+void StageProbe::DataFolderMoved() {
+    for (DbManager* db : engine_.Scenes().FindObjectsOfType<DbManager>(true)) db->Close();
+}
+
+std::vector<std::string> StageProbe::TappableObjects() const {
+    std::vector<std::string> names;
+    const SceneManager& scenes = engine_.Scenes();
+    // The stage's things: on its screens, in its close-ups, and the toolbar's playing buttons.
+    auto visit = [&](GameObject& o) {
+        if (o.Name() == "Blocker" || !PlayableControl(o)) return;
+        if (o.GetComponent<Collider2D>() || o.GetComponent<Collider>()) names.push_back(o.Path());
+    };
+    std::vector<GameObject*> areas;
+    if (auto* screens = scenes.FindObjectOfType<ScreenManager>(true)) areas.push_back(screens->Owner());
+    if (auto* ups = scenes.FindObjectOfType<UpscreenManager>(true)) areas.push_back(ups->Owner());
+    if (auto* tool = scenes.FindObjectOfType<ToolbarView>(true)) areas.push_back(tool->Owner());
+    for (GameObject* area : areas) EachObject(area, visit);
+    return names;
+}
+
+std::vector<std::string> StageProbe::ProgressRows() const {
+    std::vector<std::string> names;
+    QueryManager* db = engine_.Scenes().FindObjectOfType<QueryManager>();
+    if (!db || !db->dbManager) return names;
+    const DbRows rows =
+        db->dbManager->Db().QueryRows("SELECT object_name FROM ProgressDataSource WHERE stage_no = " +
+                                      std::to_string(GameEngine::stage_num()) + " ORDER BY id");
+    for (const auto& row : rows.rows)
+        if (!row.empty()) names.push_back(DbValueToText(row[0]));
+    return names;
+}
+
+}  // namespace vn

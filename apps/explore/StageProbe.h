@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/player/Player.h"
+#include "platform/player/StateSearch.h"
+
+namespace vn {
+
+class Engine;
+class GameObject;
+
+// What counts as having finished the scene explored.
+struct StageGoal {
+    std::string scene;   // this scene loaded (the prologue ends when the stage is)
+    std::string active;  // or this object active (a stage ends on the clear panel's button)
+};
+
+// The game seen as a player sees it, for the state search: every tap a player could make on what is
+// on screen now (found through the same picking the taps go through), each puzzle input's
+// configured answer and one wrong one, and a fingerprint of what the player could tell apart.
+class StageProbe : public SearchSubject {
+  public:
+    StageProbe(Engine& engine, std::string stage, StageGoal goal);
+
+    // Plays the lines that bring the player into the stage and lets it come to rest.
+    bool Enter(const std::vector<std::string>& lines, std::vector<std::string>& played, std::string& error);
+
+    std::vector<SearchMove> Moves() override;
+    bool Play(const SearchMove& move, std::vector<std::string>& lines, std::string& error) override;
+    bool Replay(const std::vector<std::string>& lines, std::string& error) override;
+    SearchObservation Observe() override;
+    void DataFolderMoved() override;
+
+    // Every object of the stage scene with a collider, active or not: what moves could reach.
+    std::vector<std::string> TappableObjects() const;
+    // The stage's progress rows (object names, in id order), as the database holds them.
+    std::vector<std::string> ProgressRows() const;
+
+  private:
+    bool Run(const std::vector<std::string>& lines, std::string& error);
+    // Frames until nothing a player sees changes and no timed sequence is left; how many it took.
+    int Settle();
+    std::string SceneKey() const;
+    std::string RecordsKey(nlohmann::json& facts) const;
+    void AddPuzzleMoves(std::vector<SearchMove>& moves, std::vector<const GameObject*>& keys);
+    // Whether a tap at the point reaches the object, through the pointer or the stage's tap check.
+    static bool TapReaches(const GameObject& object, Vec2 screen, std::string& receivers);
+
+    Engine& engine_;
+    std::string stage_;
+    StageGoal goal_;
+    Player player_;
+};
+
+}  // namespace vn
