@@ -3,6 +3,7 @@
 #include "game/engine/AdFront.h"
 #include "game/engine/BtnManager.h"
 #include "game/engine/ClearManager.h"
+#include "game/engine/ExploreStageManager.h"
 #include "game/engine/GameManager.h"
 #include "game/engine/ItemManager.h"
 #include "game/engine/ItemSetting.h"
@@ -190,6 +191,9 @@ void RegisterControllers(ComponentRegistry& r) {
         .Method("StageClear", &GameManager::StageClear)
         .Method("Sc04_Flog", &GameManager::Sc04_Flog);
     r.Register<TestStageManager>("TestStageManager").Inherits<GameManager>();
+    r.Register<ExploreStageManager>("ExploreStageManager")
+        .Inherits<GameManager>()
+        .Field("bell", &ExploreStageManager::bell);
 }
 
 void RegisterFlowControllers(ComponentRegistry& r) {
