@@ -16,9 +16,13 @@ Database& DbManager::Db() {
     return *db_;
 }
 
-void DbManager::OnDestroy() {
+void DbManager::Close() {
     // Closing rolls back whatever transaction is still open, so a half-done seed never lands.
     db_.reset();
+}
+
+void DbManager::OnDestroy() {
+    Close();
 }
 
 }  // namespace vn

@@ -15,6 +15,9 @@ class DbManager : public Component {
     static std::filesystem::path DatabasePath();
 
     Database& Db();
+    // Closes the file; the next Db() opens it again at DatabasePath() (a tool that moved the data
+    // folder).
+    void Close();
     void OnDestroy() override;
 
   private:

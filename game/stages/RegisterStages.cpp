@@ -36,6 +36,11 @@ void RegisterStageComponents() {
         .Field("st01_input_obj_02", &Manager01::st01_input_obj_02)
         .Field("st01_box_open", &Manager01::st01_box_open)
         .Field("st01_tool_open", &Manager01::st01_tool_open)
+        // The stage's own flags, so that tools which read a scene's fields (the explorer) see them.
+        .Field("get_paper", &Manager01::get_paper)
+        .Field("clear_input_01", &Manager01::clear_input_01)
+        .Field("get_case_flg", &Manager01::get_case_flg)
+        .Field("talk_flg", &Manager01::talk_flg)
         .Method("GetPaper01", &Manager01::GetPaper01)
         .Method("GetPaper02", &Manager01::GetPaper02)
         .Method("GetPaper03", &Manager01::GetPaper03)
