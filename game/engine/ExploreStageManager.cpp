@@ -10,7 +10,7 @@ namespace vn {
 Task ExploreStageManager::SceneStart() {
     co_await GameManager::SceneStart();
     if (ui)
-        if (SceneFade* fade = ui->fade.Get()) co_await fade->FadeOut(0.5f, 1, 0);
+        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(0.5f, 1, 0);
     co_await ToolbarFade("in", 0.01f);
     if (ToolbarView* tool = Tool()) tool->ChangeBtnMode("move");
 }
@@ -39,7 +39,7 @@ void ExploreStageManager::GetCoin(GameObject* coin) {
     coin->SetActive(false);
     ItemGet("item_coin_01", true);
     UpscreenClose();
-    UpscreenShow("item_coin_01", "item");
+    UpscreenShow("item_coin_01", UpscreenMode::Item);
     TextShow("Item", 0);
     Record("St99_GetCoin", "AVAILABLE");
 }
