@@ -6,7 +6,6 @@
 namespace vn {
 
 void AfterImageUni2D::StartUp(Vec3 position, float seconds, GameObject* parent) {
-    if (!sprite) return;
     if (parent) {
         if (Owner()->Parent() != parent) Owner()->SetParent(parent);
         SetLocalPosition(position);
@@ -20,9 +19,7 @@ void AfterImageUni2D::StartUp(Vec3 position, float seconds, GameObject* parent) 
 }
 
 Task AfterImageUni2D::FadeTask(float seconds) {
-    co_await EachFrameFor(seconds, [this](float t) {
-        if (sprite) sprite->color.a = 1 - t;
-    });
+    co_await EachFrameFor(seconds, [this](float t) { sprite->color.a = 1 - t; });
     ObjectPool::Instance()->ReleasePooledObject(Owner(), false);
 }
 

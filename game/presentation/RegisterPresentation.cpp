@@ -98,7 +98,8 @@ void RegisterPresentationComponents() {
         .Field("textobj", &PopupDamageGen::textobj)
         .Field("loop", &PopupDamageGen::loop)
         .Method("Init", &PopupDamageGen::Init);
-    r.Register<AfterImageUni2D>("AfterImageUni2D").Field("sprite", &AfterImageUni2D::sprite);
+    r.Register<AfterImageUni2D>("AfterImageUni2D")
+        .Field("sprite", &AfterImageUni2D::sprite, FieldUse::Required);
     r.Register<AnimationCompleted2D>("AnimationCompleted2D")
         .Field("anima", &AnimationCompleted2D::anima)
         .Method("AnimationCompleted", &AnimationCompleted2D::AnimationCompleted);

@@ -23,12 +23,12 @@ void ServerCheck::Retry() {
 void ServerCheck::CheckNetwork() {
     if (!NetworkReachability::IsReachable()) {
         Log::Warn("ServerCheck: no network; showing the notice");
-        if (popup) popup->SetActive(true);
-        if (loading_label) loading_label->SetActive(false);
+        popup->SetActive(true);
+        loading_label->SetActive(false);
         return;
     }
-    if (popup) popup->SetActive(false);
-    if (loading_label) loading_label->SetActive(true);
+    popup->SetActive(false);
+    loading_label->SetActive(true);
     loading_ = true;
     StartTask(Check(), "ServerCheck.Check");
 }
@@ -38,7 +38,7 @@ Task ServerCheck::Check() {
     Log::Info("インストールチェック-----終了");
     Log::Info("DBに登録-----終了");
     co_await NextFrame();
-    if (popup) popup->SetActive(false);
+    popup->SetActive(false);
     // The check scene stays loaded under the title, which finds it and hides the loading text.
     if (SceneManager* scenes = SceneManager::Current()) scenes->LoadSceneAsync(movescene, LoadMode::Additive);
 }

@@ -29,6 +29,7 @@ void ObjectLiner::OnEnable() {
 }
 
 void ObjectLiner::Update() {
+    // The target is required in the scene, but may be destroyed while the object moves.
     if (!target_obj) return;
     float t = float((Time::TimeSinceStart() - starttime) / time);
     const Vec3 goal = target_obj->transform.Position();

@@ -211,6 +211,8 @@ TextEncoding PublicMethod::GetCode(const std::vector<unsigned char>& bytes) {
     const std::size_t len = bytes.size();
     if (len == 0) return TextEncoding::ASCII;
 
+    // A zero byte that does not start a UTF-16 unit marks the bytes as not text, like 0x01-0x06: text
+    // never holds one, so "AB\0" is not read as ASCII. The ad extension's detection says the same.
     bool binary = false;
     for (std::size_t i = 0; i < len; ++i) {
         const unsigned char b = bytes[i];

@@ -16,7 +16,7 @@ void RegisterUtilComponents() {
         .Method("StartEvent", &AddEventDelegate::StartEvent);
     r.Register<ObjectLiner>("ObjectLiner")
         .Field("type", &ObjectLiner::type)
-        .Field("target_obj", &ObjectLiner::target_obj)
+        .Field("target_obj", &ObjectLiner::target_obj, FieldUse::Required)
         .Field("time", &ObjectLiner::time)
         .Field("curve", &ObjectLiner::curve)
         .Field("completed_event", &ObjectLiner::completed_event);

@@ -1,11 +1,11 @@
 // Close-up views: the stack the back button walks, and what the back and close buttons close.
 #include "game/engine/ScreenManager.h"
-#include "tests/game/engine/StageTest.h"
+#include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
-class CloseUps : public StageTest {
+class CloseUps : public StageContentTest {
   protected:
     float ViewX(const std::string& name) {
         return engine().Scenes().FindObject(name)->transform.Position().x;

@@ -1,10 +1,10 @@
 // The item boxes: pickups fill the first free box, a tap on a box selects, inspects and deselects.
-#include "tests/game/engine/StageTest.h"
+#include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
-class ItemBoxes : public StageTest {
+class ItemBoxes : public StageContentTest {
   protected:
     bool Highlighted(int box) {
         return Shown("UI/Toolbar/Top/ItemBox" + std::to_string(box) + "/ItemSelect");

@@ -5,12 +5,12 @@
 #include "game/presentation/SoundManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
-#include "tests/game/engine/StageTest.h"
+#include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
-class SceneMoves : public StageTest {
+class SceneMoves : public StageContentTest {
   protected:
     // Rings the goal and waits until the clear panel's button takes taps.
     void ClearTheStage() { Play("tap Rooms/Room0/St99_Goal\nwait 3.5\nexpect active BtnClear"); }

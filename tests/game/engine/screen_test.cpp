@@ -1,11 +1,11 @@
 // Moving between the screens of the room, and the one move stage 3 records.
 #include "game/engine/ScreenManager.h"
-#include "tests/game/engine/StageTest.h"
+#include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
-class Screens : public StageTest {
+class Screens : public StageContentTest {
   protected:
     ScreenManager& Room() { return *Game()->screen; }
     Vec3 At(const std::string& path) { return engine().Scenes().FindObject(path)->transform.local_position; }

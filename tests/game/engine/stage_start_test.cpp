@@ -1,12 +1,12 @@
 // A stage's start: panels set up, the start screen, the packaged hint texts, the toolbar faded in,
 // and the ad and sound switches around menus, events and the app going to the background.
 #include "game/presentation/SoundManager.h"
-#include "tests/game/engine/StageTest.h"
+#include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
-class StageStart : public StageTest {};
+class StageStart : public StageContentTest {};
 
 TEST_F(StageStart, TheStartSequenceLeavesTheStagePlayable) {
     Play("start Stage03\nwait 0.5\nexpect inactive UI/Toolbar/Top\nexpect active Rooms/Blocker");

@@ -1,11 +1,11 @@
 // The stage's own tap check: one 2D point query per press under the UI camera, a 3D ray only when
 // no 2D collider is there, the hit handed to Gimmic, and a 0.05 s lock after a 3D tap.
-#include "tests/game/engine/StageTest.h"
+#include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
-class TapDispatch : public StageTest {};
+class TapDispatch : public StageContentTest {};
 
 TEST_F(TapDispatch, APointCoveredByA2DAndA3DColliderGoesToThe2DOne) {
     StartStage("TestStage");

@@ -6,12 +6,12 @@
 #include "game/stages/inputs/Gimmic_DragObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Sprite.h"
-#include "tests/game/stages/StageTest.h"
+#include "tests/game/stages/TouchSceneTest.h"
 
 namespace vn {
 namespace {
 
-class GestureSceneTest : public test::StageTest {
+class GestureSceneTest : public test::TouchSceneTest {
   protected:
     GameObject* Find(const std::string& name) { return engine().Scenes().FindObject(name); }
 };

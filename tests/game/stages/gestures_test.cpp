@@ -10,7 +10,7 @@
 #include "game/stages/gestures/ToggleRotation_Anime.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/TransformTween.h"
-#include "tests/game/stages/StageTest.h"
+#include "tests/game/stages/TouchSceneTest.h"
 
 namespace vn {
 namespace {
@@ -21,10 +21,10 @@ struct SwipeCase {
     std::string expected;  // "" for none
 };
 
-class SwipeTest : public test::StageTest, public ::testing::WithParamInterface<SwipeCase> {
+class SwipeTest : public test::TouchSceneTest, public ::testing::WithParamInterface<SwipeCase> {
   protected:
     void SetUp() override {
-        StageTest::SetUp();
+        TouchSceneTest::SetUp();
         swipe_ = Box("Pad", {360, 640, 0}, {600, 600})->AddComponent<Swipe>();
         for (auto [list, name] : {std::pair{&swipe_->swipe_up, "up"},
                                   {&swipe_->swipe_down, "down"},
@@ -65,10 +65,10 @@ TEST_F(SwipeTest, AMouseMerelyPassingOverJudgesNothing) {
     EXPECT_EQ(raised_, "");
 }
 
-class DragMoveTest : public test::StageTest {
+class DragMoveTest : public test::TouchSceneTest {
   protected:
     void SetUp() override {
-        StageTest::SetUp();
+        TouchSceneTest::SetUp();
         GameObject* frame = Root("Frame", {100, 100, 0});
         piece_ = frame->CreateChild("Piece");
         piece_->transform.local_position = {100, 100, 0};
@@ -113,10 +113,10 @@ TEST_F(DragMoveTest, APausedPieceStaysButStillRecordsThePress) {
     EXPECT_EQ(drag_->screen_point, Vec3{});
 }
 
-class RelayTest : public test::StageTest {
+class RelayTest : public test::TouchSceneTest {
   protected:
     void SetUp() override {
-        StageTest::SetUp();
+        TouchSceneTest::SetUp();
         relay_ = Box("Button", {360, 640, 0}, {200, 200})->AddComponent<EventTriggerRelay>();
         relay_->On_Press.AddListener([this] { raised_ += "press "; });
         relay_->On_DubClick.AddListener([this] { raised_ += "double "; });
@@ -151,10 +151,10 @@ TEST_F(RelayTest, HoldingRaisesHoldAndLeavingEndsIt) {
     EXPECT_EQ(raised_, "press exit release ");
 }
 
-class ShakeTest : public test::StageTest {
+class ShakeTest : public test::TouchSceneTest {
   protected:
     void SetUp() override {
-        StageTest::SetUp();
+        TouchSceneTest::SetUp();
         shake_ = Root("Phone")->AddComponent<Shake>();
         shake_->sensitivity = 0.5f;
         shake_->shake_max = 3;
@@ -197,7 +197,7 @@ TEST_F(ShakeTest, TheSKeyStandsInOnADesktop) {
     EXPECT_EQ(events_, 1);
 }
 
-class PinchTest : public test::StageTest {};
+class PinchTest : public test::TouchSceneTest {};
 
 TEST_F(PinchTest, SpreadOverZoomSpeedAndZeroWhenAFingerLifts) {
     auto* pinch = Root("Map")->AddComponent<Pinch>();
@@ -227,10 +227,10 @@ class ContactReceiver : public Component {
     int stays = 0;
 };
 
-class ContactTest : public test::StageTest {
+class ContactTest : public test::TouchSceneTest {
   protected:
     void SetUp() override {
-        StageTest::SetUp();
+        TouchSceneTest::SetUp();
         static bool registered = false;
         if (!registered) {
             ComponentRegistry::Instance()
@@ -302,7 +302,7 @@ TEST_F(ContactTest, CollisionBaseForwardsOnlyTheConfiguredPhases) {
     EXPECT_EQ(receiver->log, "enter:A exit:A ");
 }
 
-class ToggleAnimeTest : public test::StageTest {};
+class ToggleAnimeTest : public test::TouchSceneTest {};
 
 TEST_F(ToggleAnimeTest, TurnsBackToTheFirstAngleFromWhereverItStands) {
     GameObject* knob = Box("Knob", {360, 640, 0}, {100, 100});

@@ -11,7 +11,7 @@
 #include "game/stages/inputs/St04_Input.h"
 #include "game/stages/inputs/St06_Input_01.h"
 #include "platform/audio/AudioBackend.h"
-#include "tests/game/stages/StageTest.h"
+#include "tests/game/stages/TouchSceneTest.h"
 
 namespace vn {
 namespace {
@@ -25,7 +25,7 @@ struct Raised {
     }
 };
 
-class KeypadTest : public test::StageTest {
+class KeypadTest : public test::TouchSceneTest {
   protected:
     template <class T>
     T* Make(std::string answer, int max, bool autocheck) {
@@ -106,7 +106,7 @@ TEST_F(KeypadTest, AWeightedResetClearsTheSum) {
     EXPECT_EQ(raised_.log, "clear ");
 }
 
-class ToggleTest : public test::StageTest {
+class ToggleTest : public test::TouchSceneTest {
   protected:
     template <class T>
     T* Make(int elements, int max, std::string answer, bool autocheck = false) {
@@ -177,7 +177,7 @@ TEST_F(ToggleTest, ResetShowsValueZeroInEachMode) {
     EXPECT_EQ(toggle->input_objs[1]->transform.local_euler, (Vec3{0, 0, 0}));
 }
 
-class KeyboardTest : public test::StageTest {
+class KeyboardTest : public test::TouchSceneTest {
   protected:
     Label* MakeLabel() { return Root("Text")->AddComponent<Label>(); }
     Raised raised_;

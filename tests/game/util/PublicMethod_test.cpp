@@ -118,6 +118,13 @@ TEST(GetCode, PlainAndBinaryBytes) {
     EXPECT_EQ(PublicMethod::GetCode({'a', 0xFF, 'b'}), TextEncoding::None);
 }
 
+// Only a zero byte before a 7-bit byte is UTF-16; any other zero byte is not text.
+TEST(GetCode, AZeroByteThatStartsNoUtf16UnitIsNotText) {
+    EXPECT_EQ(PublicMethod::GetCode({'A', 'B', 0x00}), TextEncoding::None);
+    EXPECT_EQ(PublicMethod::GetCode({0x00, 0x82, 0xA0, 0x82, 0xA2}), TextEncoding::None);
+    EXPECT_EQ(PublicMethod::GetCode({0x00, 'A', 0x00, 'B'}), TextEncoding::UTF16);
+}
+
 TEST(ConvertEncoding, ReadsSevenBitJisAsJapanese) {
     const auto jis = Encode("切符", "ISO-2022-JP");
     EXPECT_EQ(PublicMethod::ConvertEncoding(std::string(jis.begin(), jis.end()), "ISO-2022-JP"), "切符");

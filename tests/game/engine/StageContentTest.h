@@ -61,7 +61,7 @@ inline void BuildContent(const fs::path& root) {
 
 }  // namespace stage
 
-class StageTest : public EngineFixture {
+class StageContentTest : public EngineFixture {
   protected:
     EngineOptions Options() override {
         EngineOptions o = EngineFixture::Options();
@@ -118,7 +118,6 @@ class StageTest : public EngineFixture {
         input.PointerUp(point);
         engine().Frame();
     }
-
 
     int Logged(const std::string& part) const {
         int n = 0;

@@ -10,11 +10,11 @@
 namespace vn::test {
 
 // An engine with a scene made in code, and the pointer moved frame by frame as a finger would.
-class StageTest : public EngineFixture {
+class TouchSceneTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        scene_ = engine().Scenes().CreateScene("StageTest");
+        scene_ = engine().Scenes().CreateScene("TouchSceneTest");
     }
 
     GameObject* Root(const std::string& name, Vec3 at = {}) {
