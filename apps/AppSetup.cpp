@@ -239,7 +239,8 @@ std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& e
         Usage(headless);
         return std::nullopt;
     }
-    Log::SetStderrLevel(args.verbose ? Log::Level::Info : Log::Level::Warn);
+    Log::SetStderrLevel(args.verbose ? Log::Level::Debug : Log::Level::Warn);
+    Log::SetFileLevel(args.verbose ? Log::Level::Debug : Log::Level::Info);
     // A played script never touches the player's own save unless a data folder is given.
     if ((headless || !args.script.empty()) && args.engine.data_dir.empty()) {
         args.engine.data_dir = FreshDataDir();

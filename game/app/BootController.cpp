@@ -136,21 +136,21 @@ void BootController::CSVLoad(const std::string& sheet) {
 void BootController::CSVLoaded(const std::string& text) {
     Log::Info("セーブデータインサートします。");
     if (HttpCsvLoader* loader = httpcsvloader.Get()) loader->CompleteHandler.Remove(text_token_);
-    Log::Info(text);
+    Log::Debug(text);
     Insert(text, "SaveDataSource");
 }
 
 void BootController::ObjectCSVLoaded(const std::string& text) {
     Log::Info("オブジェクトデータインサートします。");
     if (HttpCsvLoader* loader = httpcsvloader.Get()) loader->CompleteHandler.Remove(text_token_);
-    Log::Info(text);
+    Log::Debug(text);
     Insert(text, "ObjectDataSource");
 }
 
 void BootController::ProgressCSVLoaded(const std::string& text) {
     Log::Info("プログレスデータインサートします。");
     if (HttpCsvLoader* loader = httpcsvloader.Get()) loader->CompleteHandler.Remove(text_token_);
-    Log::Info(text);
+    Log::Debug(text);
     Insert(text, "ProgressDataSource");
 }
 

@@ -119,11 +119,11 @@ Task HttpCsvLoader::Download(std::string sheet) {
         const std::string& text = request->Text();
         if (sheet == "HINT") {
             HintCompleteHandler.Raise(text);
-            Log::Info(text);
+            Log::Debug(text);
         } else {
             CompleteHandler.Raise(text);
         }
-        Log::Info(text);
+        Log::Debug(text);
         co_return;
     }
     Log::Warn("シート " + sheet + " を取得できませんでした (" + std::to_string(attempts) + " 回, " + url +
@@ -132,7 +132,7 @@ Task HttpCsvLoader::Download(std::string sheet) {
 }
 
 bool HttpCsvLoader::ViewCSV(const std::string& text, const std::string& sourcename) {
-    Log::Info("ViewCSV === " + text + "sourcename === " + sourcename);
+    Log::Debug("ViewCSV === " + text + "sourcename === " + sourcename);
     const SeedTable* table = FindTable(sourcename);
     if (!table) {
         Log::Error("ViewCSV: no seed table named " + sourcename);

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/player/DataFolderSnapshot.h"
 
 namespace vn {
@@ -225,6 +226,7 @@ class Searcher {
     // Runs `body` in a child and waits for it; the data folder is put back afterwards.
     bool InChild(const DataFolderSnapshot& snapshot, int from, const std::string& label,
                  const std::function<void()>& body) {
+        Log::Flush();  // a child must not inherit, and later write out, lines still batched here
         const pid_t pid = fork();
         if (pid < 0) {
             WriteFailure(from, label, std::string("cannot fork: ") + std::strerror(errno));
@@ -332,6 +334,7 @@ class Searcher {
                     path.insert(path.begin(), known[std::size_t(n)].lines.begin(),
                                 known[std::size_t(n)].lines.end());
                 const Known state = known[std::size_t(next)];
+                Log::Flush();
                 const pid_t pid = fork();
                 if (pid < 0) {
                     WriteFailure(next, "replay", std::string("cannot fork: ") + std::strerror(errno));

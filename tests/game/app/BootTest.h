@@ -65,7 +65,7 @@ class BootFixture : public EngineFixture {
         EngineFixture::SetUp();
         log_id_ = Log::AddListener([this](Log::Level level, std::string_view line) {
             lines_.emplace_back(line);
-            if (level != Log::Level::Info && !line.starts_with("net:") && !line.starts_with("devserver:"))
+            if (level >= Log::Level::Warn && !line.starts_with("net:") && !line.starts_with("devserver:"))
                 problems_.emplace_back(line);
         });
     }

@@ -96,7 +96,7 @@ class BrokenDatabaseTest : public ::testing::TestWithParam<Damage> {
     Start StartGame() {
         Start start;
         const int listener = Log::AddListener([&](Log::Level level, std::string_view line) {
-            if (level != Log::Level::Info && !line.starts_with("net:")) start.problems.emplace_back(line);
+            if (level >= Log::Level::Warn && !line.starts_with("net:")) start.problems.emplace_back(line);
         });
         {
             EngineOptions options;

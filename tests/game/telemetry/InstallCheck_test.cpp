@@ -6,6 +6,7 @@
 
 #include "game/data/Crypt.h"
 #include "game/telemetry/AppInit.h"
+#include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/task/TaskOwner.h"
 #include "tests/game/telemetry/TelemetryTest.h"
@@ -64,6 +65,7 @@ TEST_F(InstallCheckTest, NoSecretReachesTheLogFile) {
     const std::string identifier = Crypt::Decrypt(stored);
     ASSERT_EQ(identifier.size(), 22u);
 
+    Log::Flush();  // the file is still open, its info lines batched
     std::ifstream in(data_dir() / engine().Options().log_file);
     std::stringstream text;
     text << in.rdbuf();

@@ -74,5 +74,44 @@ TEST(LogLines, ReachTheFileAndListeners) {
     EXPECT_FALSE(Log::OpenFile("/nonexistent-dir/x.log"));
 }
 
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Info lines are batched, but a warning must carry everything before it to the disk at once, so a
+// process killed right after it still leaves the lines that explain it.
+TEST(LogLines, AWarningWritesOutTheBatchedLinesAtOnce) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("vn_log_batch_" + std::to_string(::getpid()) + ".log");
+    ASSERT_TRUE(Log::OpenFile(path.string()));
+    Log::Info("first");
+    Log::Info("second");
+    Log::Warn("the warning");
+    const std::string text = FileText(path);
+    EXPECT_NE(text.find("[I] second\n[W] the warning"), std::string::npos) << text;
+    Log::OpenFile("");
+    std::filesystem::remove(path);
+}
+
+TEST(LogLines, DebugLinesReachListenersButTheFileOnlyWhenAskedFor) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("vn_log_debug_" + std::to_string(::getpid()) + ".log");
+    ASSERT_TRUE(Log::OpenFile(path.string()));
+    std::vector<std::string> seen;
+    const int id = Log::AddListener([&](Log::Level, std::string_view line) { seen.emplace_back(line); });
+    Log::Debug("whole sheet");
+    Log::SetFileLevel(Log::Level::Debug);
+    Log::Debug("asked for");
+    Log::SetFileLevel(Log::Level::Info);
+    Log::RemoveListener(id);
+    Log::OpenFile("");
+    const std::string text = FileText(path);
+    EXPECT_EQ(text.find("whole sheet"), std::string::npos);
+    EXPECT_NE(text.find("[D] asked for"), std::string::npos);
+    EXPECT_EQ(seen, (std::vector<std::string>{"whole sheet", "asked for"}));
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace vn

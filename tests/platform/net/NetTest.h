@@ -17,7 +17,7 @@ class NetTest : public ::testing::Test {
   protected:
     void SetUp() override {
         listener_ = Log::AddListener([this](Log::Level level, std::string_view line) {
-            if (level == Log::Level::Info || !line.starts_with("net:")) return;
+            if (level < Log::Level::Warn || !line.starts_with("net:")) return;
             std::lock_guard lock(mutex_);
             net_lines_.emplace_back(line);
         });

@@ -49,7 +49,7 @@ class LogCapture {
   public:
     LogCapture()
         : id_(Log::AddListener([this](Log::Level level, std::string_view line) {
-              if (level != Log::Level::Info) problems_.emplace_back(line);
+              if (level >= Log::Level::Warn) problems_.emplace_back(line);
           })) {}
     ~LogCapture() { Log::RemoveListener(id_); }
     LogCapture(const LogCapture&) = delete;

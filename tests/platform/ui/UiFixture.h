@@ -38,7 +38,7 @@ class UiTest : public ::testing::Test {
         PhysicsWorld::SetCurrent(&physics);
         scene = scenes.CreateScene("UiTest");
         log_listener = Log::AddListener([this](Log::Level level, std::string_view line) {
-            if (level != Log::Level::Info) logged.emplace_back(line);
+            if (level >= Log::Level::Warn) logged.emplace_back(line);
         });
     }
     ~UiTest() override {
