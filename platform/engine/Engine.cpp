@@ -142,9 +142,11 @@ void Engine::Frame() {
     pointer_->Dispatch();
     scenes_->RunStarts();
     scenes_->RunUpdates();
-    // On the virtual clock a frame costs no real time; while a download is in flight let each frame
-    // wait up to one step for it, so a script's time limit means about as much as it would in a window.
-    if (options_.fixed_step) http_->WaitForActivity(options_.step);
+    // On the virtual clock a frame costs no real time; while downloads are in flight let each frame
+    // wait a while for them to finish, so a script's time limit means about as much as it would in a
+    // window and an answer that comes quickly lands in the same frame on every run.
+    if (options_.fixed_step && http_->Pending() > 0)
+        http_->RunUntilIdle(options_.http_wait_seconds > 0 ? options_.http_wait_seconds : options_.step);
     http_->Poll();
     tasks_.Tick(task_clock);
     MainThreadQueue::Instance().Drain();

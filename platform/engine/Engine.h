@@ -38,6 +38,9 @@ struct EngineOptions {
     std::string window_title = "varnelo";
     int window_width = 405;
     int window_height = 720;
+    // On the virtual clock: how long (real time) a frame may wait for the downloads in flight to finish;
+    // 0 = one step. Longer makes a run against a quick server repeat frame for frame.
+    double http_wait_seconds = 0;
     std::string settings_file = "settings.json";
     std::string log_file = "logs/varnelo.log";
 };

@@ -1,13 +1,24 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace vn {
 
 class Engine;
 
-// A fingerprint of everything a scene file could describe (every loaded scene's objects, their
-// active flags, transforms and registered fields) plus the clock's frame: two runs of the same
-// script must end on the same hash.
-std::string StateHash(Engine& engine);
+enum class StateDetail {
+    // Every object of every loaded scene with its active flag, transform and components' enabled
+    // flags: cheap enough to take after every step of a long script.
+    Outline,
+    // The outline plus every registered field of every component.
+    Full,
+};
+
+// A fingerprint of the game's state: the loaded scenes at the chosen detail, the clock's frame, every
+// key of the settings store and, when `database_file` is given (relative paths are in the data
+// folder), every row of every table of that database. Two runs of the same script must pass through
+// the same hashes.
+std::string StateHash(Engine& engine, const std::filesystem::path& database_file = {},
+                      StateDetail detail = StateDetail::Full);
 
 }  // namespace vn

@@ -234,6 +234,12 @@ float SettingsStore::GetFloat(const std::string& key, float default_value) const
     return Get<float>(key, default_value);
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 bool SettingsStore::HasKey(const std::string& key) const {
     return values_.contains(key);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vn {
 
@@ -42,6 +43,8 @@ class SettingsStore {
     float GetFloat(const std::string& key, float default_value = 0.0f) const;
 
     bool HasKey(const std::string& key) const;
+    // Every key held, in order.
+    std::vector<std::string> Keys() const;
     std::optional<SettingsValue> Find(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();

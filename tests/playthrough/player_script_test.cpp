@@ -2,6 +2,9 @@
 // failure messages, replays and determinism.
 #include <fstream>
 
+#include "apps/AppSetup.h"
+#include "apps/EmbeddedDevServer.h"
+#include "game/data/DbManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Registry.h"
 #include "platform/db/Database.h"
@@ -15,6 +18,8 @@
 
 namespace vn::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ScriptCase {
     const char* text;
@@ -293,6 +298,63 @@ TEST_F(Determinism, TheSameScriptTwiceEndsOnTheSameState) {
     EXPECT_EQ(StateHash(engine()), first);
     Play("tap Star\n");
     EXPECT_NE(StateHash(engine()), first);
+}
+
+// The stage 1 walkthrough from a fresh data folder, as varnelo-play plays it (the embedded devserver
+// answering the game's requests), hashed after every step.
+class WalkthroughDeterminism : public EngineFixture {
+  protected:
+    void SetUp() override {
+        server_ = StartEmbeddedDevServer(VN_CONTENT_DIR);
+        ASSERT_TRUE(server_);
+        InstallBuildSettings({}, server_.get());
+        EngineFixture::SetUp();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        InstallBuildSettings({}, nullptr);
+        server_.reset();
+    }
+    EngineOptions Options() override {
+        EngineOptions options = EngineFixture::Options();
+        // The loopback server answers in milliseconds; a frame waits for it on a loaded machine too.
+        options.http_wait_seconds = 2;
+        return options;
+    }
+
+    std::vector<std::string> PlayHashed(const fs::path& script_file) {
+        std::string error;
+        auto script = LoadScriptFile(script_file.string());
+        EXPECT_TRUE(script);
+        if (!script) return {};
+        PlayerOptions options;
+        options.database_file = DbManager::DatabasePath().string();
+        options.screenshots = false;
+        Player player(engine(), options);
+        std::vector<std::string> hashes;
+        for (const Step& step : script->steps) {
+            const PlayResult r = player.RunStep(step);
+            EXPECT_TRUE(r.ok) << r.message;
+            if (!r.ok) break;
+            hashes.push_back("line " + std::to_string(step.line) + " " +
+                             StateHash(engine(), options.database_file, StateDetail::Outline));
+        }
+        hashes.push_back("at the end " + StateHash(engine(), options.database_file));
+        return hashes;
+    }
+
+    std::unique_ptr<DevServer> server_;
+};
+
+TEST_F(WalkthroughDeterminism, StageOnePassesThroughTheSameStatesTwice) {
+    const fs::path script = fs::path(VN_CONTENT_DIR) / "walkthroughs" / "stage01.play";
+    const std::vector<std::string> first = PlayHashed(script);
+    ASSERT_FALSE(first.empty());
+    TearDown();
+    SetUp();
+    const std::vector<std::string> second = PlayHashed(script);
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "the runs part here";
 }
 
 }  // namespace
