@@ -1,4 +1,5 @@
 // Portraits placed by the lines' situations, on the packaged portrait layer.
+#include "game/story/SpeakerFigure.h"
 #include "game/story/UI_Character.h"
 #include "tests/game/story/StoryTest.h"
 
@@ -135,6 +136,61 @@ TEST_F(PortraitsTest, HidingByPlaceAndNamingBySpeaker) {
     EXPECT_EQ(chara_->CharacterName(C::scissors_kira), "はさみ");
     EXPECT_EQ(chara_->CharacterName(C::coin_02_think), "小銭（銀）");
     EXPECT_EQ(chara_->CharacterName(C::System), "");
+}
+
+// A figure standing in the room for the dog: a picture of its own and a child picture.
+class SpeakerFigureTest : public PortraitsTest {
+  protected:
+    SpeakerFigure* Figure(const std::string& speaker) {
+        GameObject* o = Root("Figure");
+        body_ = o->AddComponent<Sprite>();
+        tail_ = o->AddChild(std::make_unique<GameObject>("Tail"))->AddComponent<Sprite>();
+        auto* figure = o->AddComponent<SpeakerFigure>();
+        figure->speaker = speaker;
+        engine().Frame();
+        return figure;
+    }
+    bool Pictured() { return body_->Enabled() && tail_->Enabled(); }
+
+    Sprite* body_ = nullptr;
+    Sprite* tail_ = nullptr;
+};
+
+TEST_F(SpeakerFigureTest, TheFigureGivesWayOnlyToItsOwnSpeakersPortrait) {
+    Figure("dog");
+    struct Step {
+        C character;
+        S situation;
+        bool pictured;
+    };
+    for (const Step& step :
+         {Step{C::scissors_talk, S::Single_Left, true}, Step{C::dog_shock, S::Multi_Right, false},
+          Step{C::dog_smile, S::None, false}, Step{C::scissors_smile, S::Single_Left, true},
+          Step{C::dog_think, S::Single_Center, false}, Step{C::System, S::TextOnly, true}}) {
+        text_->TextCharacter(step.character, step.situation);
+        engine().Frame();
+        EXPECT_EQ(Pictured(), step.pictured) << MemberName(step.character);
+    }
+}
+
+TEST_F(SpeakerFigureTest, APictureTheStageHadHiddenStaysHidden) {
+    Figure("dog");
+    tail_->SetEnabled(false);
+    text_->TextCharacter(C::dog_talk, S::Single_Left);
+    engine().Frame();
+    text_->TextCharacter(C::System, S::TextOnly);
+    engine().Frame();
+    EXPECT_TRUE(body_->Enabled());
+    EXPECT_FALSE(tail_->Enabled());
+}
+
+TEST_F(SpeakerFigureTest, ASpeakerNoExpressionNamesIsAnError) {
+    ExpectErrors();
+    SpeakerFigure* figure = Figure("sisors");
+    EXPECT_TRUE(Logged("no speaker \"sisors\""));
+    text_->TextCharacter(C::scissors_talk, S::Single_Left);
+    engine().Frame();
+    EXPECT_FALSE(figure->Hidden());
 }
 
 }  // namespace
