@@ -96,7 +96,7 @@ void WarnOfUnknownSettings(const AppArgs& args) {
     }
 }
 
-std::string FreshDataDir() {
+std::string MakeFreshDataDir() {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (int i = 0; i < 1000; ++i) {
@@ -108,6 +108,10 @@ std::string FreshDataDir() {
 }
 
 }  // namespace
+
+std::string FreshTemporaryDataDir() {
+    return MakeFreshDataDir();
+}
 
 const char* DefaultStartScene() {
     return "Boot";
@@ -243,7 +247,7 @@ std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& e
     Log::SetFileLevel(args.verbose ? Log::Level::Debug : Log::Level::Info);
     // A played script never touches the player's own save unless a data folder is given.
     if ((headless || !args.script.empty()) && args.engine.data_dir.empty()) {
-        args.engine.data_dir = FreshDataDir();
+        args.engine.data_dir = FreshTemporaryDataDir();
         args.temporary_data_dir = true;
     }
     std::string data_dir = args.engine.data_dir.empty() ? DefaultDataDir() : args.engine.data_dir;

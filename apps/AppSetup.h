@@ -28,6 +28,9 @@ struct AppArgs {
 // the build does not have, and refuses a data folder that cannot be used (one error, exit code 1).
 std::optional<AppArgs> ParseAppArgs(int argc, char** argv, bool headless, int& exit_code);
 
+// A new empty folder under the system's temporary folder, for a run that keeps nothing.
+std::string FreshTemporaryDataDir();
+
 // Removes the run's temporary data folder when it goes out of scope; declare it before the engine.
 class TemporaryDataDir {
   public:

@@ -33,6 +33,8 @@ class GameManager : public GameEngine {
     virtual void TapBtnAction();
     virtual void BackBtnAction();
     virtual void LocationEvent(int screen_num);
+    // The object names the stage's tap table answers; the content check looks each up in the scene.
+    virtual std::vector<std::string> TapTableNames() const { return {}; }
 
     // "left", "right", "center", or a screen number.
     void LocationMove(const std::string& move);

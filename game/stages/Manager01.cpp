@@ -43,7 +43,7 @@ bool OpenViewShows(const std::vector<Ref<GameObject>>& pair) {
 
 }  // namespace
 
-Manager01::Row Manager01::RowFor(const std::string& name) {
+const std::map<std::string, Manager01::Row>& Manager01::TapTable() {
     static const std::map<std::string, Row> table = {
         {"Sc00_Chara", &Manager01::TapChara},
         {"Sc00_Bag", &Manager01::TapBag},
@@ -72,6 +72,17 @@ Manager01::Row Manager01::RowFor(const std::string& name) {
         {"St01_Input_01", &Manager01::TextClose},
         {"St01_Input_02", &Manager01::TextClose},
     };
+    return table;
+}
+
+std::vector<std::string> Manager01::TapTableNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, row] : TapTable()) names.push_back(name);
+    return names;
+}
+
+Manager01::Row Manager01::RowFor(const std::string& name) {
+    const auto& table = TapTable();
     auto it = table.find(name);
     return it != table.end() ? it->second : nullptr;
 }

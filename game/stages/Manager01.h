@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class Manager01 : public GameManager {
     void TapBtnAction() override;
     void BackBtnAction() override;
     void LocationEvent(int screen_num) override;
+    std::vector<std::string> TapTableNames() const override;
 
     void GetPaper01();
     void GetPaper02();
@@ -76,6 +78,7 @@ class Manager01 : public GameManager {
 
   private:
     using Row = void (Manager01::*)();
+    static const std::map<std::string, Row>& TapTable();
     static Row RowFor(const std::string& name);
 
     // The tap-table rows that are no named operation of their own.

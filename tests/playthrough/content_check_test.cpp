@@ -1,6 +1,11 @@
 // Every scene and prefab of the packaged content builds, and everything it names exists.
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
+#include "apps/ContentCheck.h"
+#include "game/engine/ToolbarView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimator.h"
 #include "tests/support/EngineFixture.h"
@@ -47,6 +52,118 @@ TEST_F(ContentCheck, EveryPrefabBuildsAndItsArtExists) {
         auto root = engine().Loader().BuildPrefab(name, error);
         ASSERT_TRUE(root) << error;
         CheckArt(*root, content / "art", "prefabs/" + name);
+    }
+}
+
+// The content check over the shipped content and over small breakages of it: each finding names the
+// file and the place.
+class ContentCheckFindings : public EngineFixture {
+  protected:
+    vn::ContentCheck Check() { return vn::ContentCheck(engine(), VN_SOURCE_DIR); }
+
+    static nlohmann::json ReadJson(const fs::path& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in);
+    }
+    static std::string ReadSource(const std::string& file) {
+        std::ifstream in(fs::path(VN_SOURCE_DIR) / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    }
+    // Stage 1 built from `document` and checked against `source` with the toolbar changed by `tamper`.
+    std::vector<ContentFinding> CheckStage(const nlohmann::json& document, const std::string& source,
+                                           const std::function<void(ToolbarView&)>& tamper = {}) {
+        BuildResult built = engine().Loader().BuildFromJson("scenes/Stage01.json", document);
+        EXPECT_TRUE(built.ok) << built.error;
+        std::vector<GameObject*> roots;
+        for (auto& root : built.roots) roots.push_back(root.get());
+        if (tamper)
+            for (GameObject* root : roots)
+                for (ToolbarView* tool : root->GetComponentsInChildren<ToolbarView>(true)) tamper(*tool);
+        return Check().CheckBuiltScene("scenes/Stage01.json", document, roots, "game/stages/Manager01.cpp",
+                                       source);
+    }
+};
+
+std::string Joined(const std::vector<ContentFinding>& findings) {
+    std::string text;
+    for (const ContentFinding& f : findings) text += f.Text() + "\n";
+    return text;
+}
+
+TEST_F(ContentCheckFindings, TheShippedContentHasNone) {
+    std::vector<ContentFinding> findings = Check().CheckAll();
+    // Known: the prologue controller's test gimmicks (bound by no scene yet) show a close-up
+    // "item_dummy_01" the prologue does not have.
+    std::erase_if(findings, [](const ContentFinding& f) {
+        return f.file == "game/stages/Manager00.cpp" &&
+               f.problem.find("\"item_dummy_01\"") != std::string::npos;
+    });
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
+    const fs::path content = VN_CONTENT_DIR;
+    const nlohmann::json stage = ReadJson(content / "scenes" / "Stage01.json");
+    const std::string source = ReadSource("game/stages/Manager01.cpp");
+    const std::string dirt_body = ReadSource("game/stages/Manager01.cpp")
+                                      .substr(source.find("void Manager01::TapDirt() {"),
+                                              source.find("}", source.find("void Manager01::TapDirt() {")) -
+                                                  source.find("void Manager01::TapDirt() {") + 1);
+
+    nlohmann::json misspelt = stage;
+    std::string dumped = misspelt.dump();
+    misspelt = nlohmann::json::parse(Replaced(dumped, "\"name\":\"Sc00_Dirt\"", "\"name\":\"Sc00_Dirtt\""));
+
+    const std::string bad_index = Replaced(source, "TextShow(\"Common\", 8)", "TextShow(\"Common\", 7)");
+    const std::string no_close_up =
+        Replaced(source, dirt_body, "void Manager01::TapDirt() {\n    TextShow(\"Common\", 8);\n}");
+
+    nlohmann::json text = ReadJson(content / "text" / "Stage01" / "Common.json");
+    text["parameters"][0]["tags"] = nlohmann::json::array({{{"target", "扉"}, {"tag_code", "[ffd45a]"}}});
+
+    struct Case {
+        const char* what;
+        std::vector<ContentFinding> findings;
+        const char* file;
+        const char* place;
+        const char* problem;
+    } cases[] = {
+        {"a misspelt object name", CheckStage(misspelt, source), "scenes/Stage01.json",
+         "Manager01's tap table", "no object named Sc00_Dirt"},
+        {"a text index inside a run", CheckStage(stage, bad_index), "game/stages/Manager01.cpp", "line ",
+         "TextShow(\"Common\", 7): line 7 of Stage01/Common does not start a run"},
+        {"a room's text with no close-up", CheckStage(stage, no_close_up), "game/stages/Manager01.cpp",
+         "line ", "TapDirt shows a text for Rooms/Room0/Sc00_Dirt with no close-up open"},
+        {"a close-up with no back button",
+         CheckStage(stage, source, [](ToolbarView& tool) { tool.btn_back = {}; }), "scenes/Stage01.json",
+         "Upscreens/Sc00_Tile", "a close-up with no way back"},
+        {"a tag without its target", Check().CheckText("text/Stage01/Common.json", text),
+         "text/Stage01/Common.json", "/parameters/0/tags/0", "扉"},
+        {"a hint step without its hint",
+         Check().CheckHints(
+             "object_name,clear_stat,is_hint,is_answer,isclear,hint_no,stage_no\n"
+             "St01_GetPaper01,AVAILABLE,0,0,9,1,1\nSt01_Lost,AVAILABLE,0,0,9,2,1\n",
+             "\"progress\",\"a\",\"\",\"b\"\n\"St01_GetPaper01\",\"c\",\"St01_GetPaper01\",\"d\"\n"),
+         "bundles/myresources/PROGRESS.csv", "line 3", "hint_no 2 of St01_Lost has no HINT row"},
+        {"a sound that is not there",
+         Check().CheckSounds("game/stages/X.cpp", "\n\nGameSound::PlaySE(\"no_such\");"), "game/stages/X.cpp",
+         "line 3", "no sound named no_such"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool found = std::any_of(c.findings.begin(), c.findings.end(), [&](const ContentFinding& f) {
+            return f.file == c.file && f.place.rfind(c.place, 0) == 0 &&
+                   f.problem.find(c.problem) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << Joined(c.findings);
     }
 }
 

@@ -1,0 +1,357 @@
+#include "apps/ContentCheck.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "game/app/SeedSplitter.h"
+#include "game/engine/GameManager.h"
+#include "game/engine/ScreenManager.h"
+#include "game/engine/ToolbarView.h"
+#include "game/engine/UpscreenManager.h"
+#include "game/story/TextEventLoader.h"
+#include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
+
+namespace vn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> JsonFiles(const fs::path& dir, bool recursive) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    auto add = [&](const fs::directory_entry& entry) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            out.push_back(fs::relative(entry.path(), dir).generic_string());
+    };
+    if (recursive)
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) add(entry);
+    else
+        for (const auto& entry : fs::directory_iterator(dir, ec)) add(entry);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string LineOf(const std::string& text, std::size_t offset) {
+    return "line " + std::to_string(1 + std::count(text.begin(), text.begin() + long(offset), '\n'));
+}
+
+void Walk(GameObject* o, const std::function<void(GameObject*)>& visit) {
+    visit(o);
+    for (GameObject* child : o->Children()) Walk(child, visit);
+}
+
+template <class T>
+T* FindComponent(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots)
+        for (T* c : root->GetComponentsInChildren<T>(true)) return c;
+    return nullptr;
+}
+
+bool Below(const GameObject* o, const GameObject* ancestor) {
+    for (const GameObject* p = o; p; p = p->Parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+// The text of a member function's body, `void Type::Name(...) { ... }`, and where it begins.
+std::optional<std::pair<std::size_t, std::string>> FunctionBody(const std::string& source,
+                                                                const std::string& type,
+                                                                const std::string& name) {
+    const std::regex head(type + "::" + name + R"(\([^)]*\)\s*(const\s*)?\{)");
+    std::smatch m;
+    if (!std::regex_search(source, m, head)) return std::nullopt;
+    const std::size_t open = std::size_t(m.position(0) + m.length(0)) - 1;
+    int depth = 0;
+    for (std::size_t i = open; i < source.size(); ++i) {
+        if (source[i] == '{') ++depth;
+        if (source[i] == '}' && --depth == 0) return std::make_pair(open, source.substr(open, i - open + 1));
+    }
+    return std::nullopt;
+}
+
+// The scene document's listed text events ("Stage01/Intro") with where they are listed.
+std::vector<std::pair<std::string, std::string>> ListedTexts(const nlohmann::json& node,
+                                                             const std::string& path) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (node.is_object()) {
+        if (node.contains("stage_text") && node["stage_text"].is_array()) {
+            const auto& list = node["stage_text"];
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].is_string())
+                    out.emplace_back(list[i].get<std::string>(), path + "/stage_text/" + std::to_string(i));
+        }
+        for (const auto& [key, value] : node.items()) {
+            if (key == "stage_text") continue;
+            auto inner = ListedTexts(value, path + "/" + key);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    } else if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            auto inner = ListedTexts(node[i], path + "/" + std::to_string(i));
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    }
+    return out;
+}
+
+// Whether a text may start at `index`: the first line of a run, not its closing End.
+bool StartsRun(const TextEvent& event, int index) {
+    if (index == -1) index = 0;
+    if (index < 0 || std::size_t(index) >= event.parameters.size()) return false;
+    if (event.parameters[std::size_t(index)].character == SelectCharacter::End) return false;
+    return index == 0 || event.parameters[std::size_t(index) - 1].character == SelectCharacter::End;
+}
+
+}  // namespace
+
+ContentCheck::ContentCheck(Engine& engine, fs::path source_dir)
+    : engine_(engine), content_dir_(engine.Options().content_dir), source_dir_(std::move(source_dir)) {}
+
+std::vector<ContentFinding> ContentCheck::CheckAll() {
+    std::vector<ContentFinding> findings;
+    auto add = [&](std::vector<ContentFinding> more) {
+        findings.insert(findings.end(), more.begin(), more.end());
+    };
+    for (const std::string& name : JsonFiles(content_dir_ / "scenes", false)) {
+        const std::string file = "scenes/" + name;
+        std::string error;
+        auto text = ReadText(content_dir_ / file);
+        nlohmann::json document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text || document.is_discarded()) {
+            findings.push_back({file, "the file", "not readable JSON"});
+            continue;
+        }
+        add(CheckScene(file, document));
+    }
+    for (const std::string& name : JsonFiles(content_dir_ / "prefabs", false)) {
+        const std::string file = "prefabs/" + name;
+        std::string error;
+        auto root = engine_.Loader().BuildPrefab(fs::path(name).stem().string(), error);
+        if (!root) {
+            findings.push_back({file, "the file", error});
+            continue;
+        }
+        for (Sprite* s : root->GetComponentsInChildren<Sprite>(true))
+            if (!s->art.empty() && !fs::exists(content_dir_ / "art" / s->art))
+                findings.push_back({file, s->Owner()->Path(), "no art " + s->art});
+    }
+    for (const std::string& name : JsonFiles(content_dir_ / "text", true)) {
+        const std::string file = "text/" + name;
+        auto text = ReadText(content_dir_ / file);
+        nlohmann::json document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text || document.is_discarded()) {
+            findings.push_back({file, "the file", "not readable JSON"});
+            continue;
+        }
+        add(CheckText(file, document));
+    }
+    const fs::path sheets = content_dir_ / "bundles" / "myresources";
+    const auto progress = ReadText(sheets / "PROGRESS.csv");
+    const auto hints = ReadText(sheets / "HINT.csv");
+    if (progress && hints) add(CheckHints(*progress, *hints));
+    std::error_code ec;
+    for (const char* folder : {"game/stages", "game/engine"})
+        for (const auto& entry : fs::directory_iterator(source_dir_ / folder, ec))
+            if (entry.path().extension() == ".cpp")
+                if (auto text = ReadText(entry.path()))
+                    add(CheckSounds(fs::relative(entry.path(), source_dir_).generic_string(), *text));
+    return findings;
+}
+
+std::vector<ContentFinding> ContentCheck::CheckScene(const std::string& file,
+                                                     const nlohmann::json& document) {
+    BuildResult built = engine_.Loader().BuildFromJson(file, document);
+    if (!built.ok) return {{file, "the file", built.error}};
+    std::vector<GameObject*> roots;
+    for (auto& root : built.roots) roots.push_back(root.get());
+    std::string source_file;
+    std::string source_text;
+    if (GameManager* stage = FindComponent<GameManager>(roots)) {
+        source_file = "game/stages/" + stage->TypeName() + ".cpp";
+        if (auto text = ReadText(source_dir_ / source_file)) source_text = *text;
+    }
+    return CheckBuiltScene(file, document, roots, source_file, source_text);
+}
+
+std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& file,
+                                                          const nlohmann::json& document,
+                                                          const std::vector<GameObject*>& roots,
+                                                          const std::string& source_file,
+                                                          const std::string& source_text) {
+    std::vector<ContentFinding> findings;
+    std::map<std::string, GameObject*> by_name;
+    for (GameObject* root : roots)
+        Walk(root, [&](GameObject* o) {
+            by_name.emplace(o->Name(), o);
+            if (Sprite* s = o->GetComponent<Sprite>())
+                if (!s->art.empty() && !fs::exists(content_dir_ / "art" / s->art))
+                    findings.push_back({file, o->Path(), "no art " + s->art});
+        });
+
+    std::map<std::string, const TextEvent*> events;
+    std::vector<TextEvent> loaded;
+    const auto listed = ListedTexts(document, "");
+    loaded.reserve(listed.size());
+    for (const auto& [name, place] : listed) {
+        std::string error;
+        auto event = TextEventLoader::Load(name, error);
+        if (!event) {
+            findings.push_back({file, place, "text event " + name + " does not load: " + error});
+            continue;
+        }
+        loaded.push_back(std::move(*event));
+        events[loaded.back().event_name] = &loaded.back();
+    }
+
+    UpscreenManager* up = FindComponent<UpscreenManager>(roots);
+    if (up) up->UpscreenSet();
+    ScreenManager* screens = FindComponent<ScreenManager>(roots);
+    ToolbarView* tool = FindComponent<ToolbarView>(roots);
+    auto has_button = [](const Ref<GameObject>& o) { return o.Get() && o->GetComponent<Button>(); };
+
+    if (up && !up->objects.empty() && !(tool && has_button(tool->btn_back)))
+        for (const auto& view : up->objects)
+            if (view)
+                findings.push_back(
+                    {file, view->Path(), "a close-up with no way back: the toolbar has no back button"});
+    if (screens && screens->settings.size() > 1 &&
+        !(tool && has_button(tool->btn_left) && has_button(tool->btn_right)))
+        findings.push_back({file, screens->Owner()->Path(),
+                            "a room of " + std::to_string(screens->settings.size()) +
+                                " screens with no way between them: the toolbar lacks an arrow"});
+    auto in_room = [&](const GameObject* o) {
+        if (!screens) return false;
+        for (const ScreenSetting& s : screens->settings)
+            if (s.obj.Get() && Below(o, s.obj.Get())) return true;
+        return false;
+    };
+
+    GameManager* stage = FindComponent<GameManager>(roots);
+    if (!stage) return findings;
+    const std::string type = stage->TypeName();
+    for (const std::string& name : stage->TapTableNames())
+        if (!by_name.count(name))
+            findings.push_back({file, type + "'s tap table", "no object named " + name + " in the scene"});
+    if (source_text.empty()) return findings;
+
+    // Literal calls anywhere in the stage's source.
+    static const std::regex text_show(R"re(TextShow\("([^"]+)",\s*(-?\d+)\))re");
+    for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), text_show);
+         it != std::sregex_iterator(); ++it) {
+        const std::string event = (*it)[1];
+        const int index = std::stoi((*it)[2]);
+        const std::string where = LineOf(source_text, std::size_t(it->position(0)));
+        auto found = events.find(event);
+        if (found == events.end())
+            findings.push_back({source_file, where,
+                                "TextShow(\"" + event + "\", " + std::to_string(index) + "): " + file +
+                                    " lists no text event " + event});
+        else if (!StartsRun(*found->second, index))
+            findings.push_back({source_file, where,
+                                "TextShow(\"" + event + "\", " + std::to_string(index) + "): line " +
+                                    std::to_string(index) + " of " + found->second->source +
+                                    " does not start a run"});
+    }
+    static const std::regex upscreen_show(R"re(Upscreen(Show|Change)\("([^"]+)")re");
+    for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), upscreen_show);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[2];
+        if (!up || !up->Knows(name))
+            findings.push_back({source_file, LineOf(source_text, std::size_t(it->position(0))),
+                                "Upscreen" + std::string((*it)[1]) + "(\"" + name + "\"): " + file +
+                                    " has no such close-up"});
+    }
+    // A row tapped in a room that shows a text before any close-up opens leaves no way to close it.
+    static const std::regex row(R"re(\{"(\w+)",\s*&(\w+)::(\w+)\})re");
+    static const std::regex call(R"re(\b(TextShow|UpscreenShow|UpscreenChange)\()re");
+    for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), row);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1];
+        auto object = by_name.find(name);
+        if (object == by_name.end() || !in_room(object->second) || (up && up->Knows(name))) continue;
+        auto body = FunctionBody(source_text, (*it)[2], (*it)[3]);
+        if (!body) continue;
+        std::smatch first;
+        if (std::regex_search(body->second, first, call) && first[1] == "TextShow")
+            findings.push_back({source_file,
+                                LineOf(source_text, body->first + std::size_t(first.position(0))),
+                                std::string((*it)[3]) + " shows a text for " + object->second->Path() +
+                                    " with no close-up open: nothing can close it"});
+    }
+    return findings;
+}
+
+std::vector<ContentFinding> ContentCheck::CheckText(const std::string& file, const nlohmann::json& document) {
+    std::string error;
+    if (!TextEventLoader::Parse(document, error))
+        return {{file, error.empty() ? "the file" : error.substr(0, error.find(':')), error}};
+    return {};
+}
+
+std::vector<ContentFinding> ContentCheck::CheckHints(const std::string& progress_csv,
+                                                     const std::string& hint_csv) {
+    std::vector<ContentFinding> findings;
+    std::set<std::string> hint_keys;
+    for (std::string_view line : SeedSplitter::Lines(hint_csv)) {
+        const auto fields = SeedSplitter::Fields(line);
+        if (!fields.empty()) hint_keys.insert(SeedSplitter::StripQuotes(fields[0]));
+    }
+    const auto lines = SeedSplitter::Lines(progress_csv);
+    if (lines.empty()) return {{"bundles/myresources/PROGRESS.csv", "line 1", "no heading"}};
+    const auto heading = SeedSplitter::Fields(lines[0]);
+    const auto column = [&](const char* name) {
+        for (std::size_t i = 0; i < heading.size(); ++i)
+            if (SeedSplitter::StripQuotes(heading[i]) == name) return int(i);
+        return -1;
+    };
+    const int object = column("object_name");
+    const int hint = column("hint_no");
+    if (object < 0 || hint < 0)
+        return {{"bundles/myresources/PROGRESS.csv", "line 1", "no object_name or hint_no column"}};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto fields = SeedSplitter::Fields(lines[i]);
+        if (fields.size() <= std::size_t(std::max(object, hint))) continue;
+        const std::string name = SeedSplitter::StripQuotes(fields[std::size_t(object)]);
+        const std::string number = SeedSplitter::StripQuotes(fields[std::size_t(hint)]);
+        if (number != "0" && !hint_keys.count(name))
+            findings.push_back({"bundles/myresources/PROGRESS.csv", "line " + std::to_string(i + 1),
+                                "hint_no " + number + " of " + name + " has no HINT row"});
+    }
+    return findings;
+}
+
+std::vector<ContentFinding> ContentCheck::CheckSounds(const std::string& source_file,
+                                                      const std::string& source_text) {
+    std::vector<ContentFinding> findings;
+    static const std::regex play(R"re(\b(PlaySE|PlaySe|playSE|PlayBGM|playBGM)\("([^"]+)")re");
+    for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), play);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[2];
+        bool exists = false;
+        for (const char* folder : {"se", "bgm"})
+            for (const char* ext : {".wav", ".ogg"})
+                exists = exists || fs::exists(content_dir_ / "sound" / folder / (name + ext));
+        if (!exists)
+            findings.push_back(
+                {source_file, LineOf(source_text, std::size_t(it->position(0))), "no sound named " + name});
+    }
+    return findings;
+}
+
+}  // namespace vn
