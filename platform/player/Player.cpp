@@ -264,7 +264,7 @@ bool Player::HoldsFile(const Condition& c, std::string& found) const {
     }
     if (c.b.empty()) return true;
     std::string error;
-    const ImageFile image = LoadImageFile(path.string(), 1, error);
+    const ImageFile image = LoadImageFile(path.string(), error);
     if (!image.pixels) {
         found = "no picture (" + error + ")";
         return false;

@@ -2,34 +2,57 @@
 
 #include <SDL_image.h>
 
-#include <cmath>
-
 namespace vn {
 
-ImageFile LoadImageFile(const std::string& path, float svg_scale, std::string& error) {
-    ImageFile image;
+namespace {
+
+// Reads the whole file; false with the reason when it cannot.
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    const Sint64 size = SDL_RWsize(rw);
+    bytes.resize(size > 0 ? std::size_t(size) : 0);
+    const bool read = size >= 0 && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    if (!read) error = size < 0 ? SDL_GetError() : "the file ends early";
+    SDL_RWclose(rw);
+    return read;
+}
+
+}  // namespace
+
+ImageFile LoadImageFile(const std::string& path, std::string& error) {
+    ImageFile image;
+    std::string bytes;
+    if (!ReadWhole(path, bytes, error)) return image;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) {
         error = SDL_GetError();
         return image;
     }
     const bool svg = IMG_isSVG(rw) != 0;
-    image.pixels.reset(IMG_Load_RW(rw, 0));
+    image.pixels.reset(IMG_Load_RW(rw, 1));
     if (!image.pixels) {
         error = IMG_GetError();
-        SDL_RWclose(rw);
         return image;
     }
     image.size = {float(image.pixels->w), float(image.pixels->h)};
-    if (svg && svg_scale > 1.01f) {
-        // The intrinsic size comes from the first pass; the second rasterises at the drawn size.
-        const int wide = int(std::lround(image.size.x * svg_scale));
-        if (SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) {
-            if (SDL_Surface* sharp = IMG_LoadSizedSVG_RW(rw, wide, 0)) image.pixels.reset(sharp);
-        }
-    }
-    SDL_RWclose(rw);
+    if (svg) image.svg = std::make_shared<const std::string>(std::move(bytes));
     return image;
+}
+
+SurfacePtr RasteriseSvg(const std::string& svg, int width, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SurfacePtr pixels{IMG_LoadSizedSVG_RW(rw, width, 0)};
+    SDL_RWclose(rw);
+    if (!pixels) error = IMG_GetError();
+    return pixels;
 }
 
 }  // namespace vn

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -6,15 +7,19 @@
 
 namespace vn {
 
-// A decoded picture and the size it is laid out at. For SVG the pixels may be rasterised larger than
-// the picture's own size (a big window) while `size` stays the size written in the file.
+// A decoded picture and the size it is laid out at: a PNG's pixels, or an SVG rasterised at the size
+// written in the file, with its source kept to rasterise again at the size it is drawn.
 struct ImageFile {
     SurfacePtr pixels;
     Vec2 size;
+    std::shared_ptr<const std::string> svg;  // null for a PNG
 };
 
-// Reads a PNG or SVG. `svg_scale` above 1 rasterises an SVG that much larger for crisp edges.
-// An empty `pixels` means the file is missing or does not decode; `error` then says why.
-ImageFile LoadImageFile(const std::string& path, float svg_scale, std::string& error);
+// Reads a PNG or SVG. An empty `pixels` means the file is missing or does not decode; `error` then
+// says why.
+ImageFile LoadImageFile(const std::string& path, std::string& error);
+// An SVG rasterised `width` pixels wide, its height following the picture's own proportions. Null
+// when it does not decode; `error` then says why.
+SurfacePtr RasteriseSvg(const std::string& svg, int width, std::string& error);
 
 }  // namespace vn

@@ -47,7 +47,7 @@ bool SdlRenderer::Check(int result, const char* call) {
 TextureId SdlRenderer::LoadTexture(const std::string& path) {
     if (auto it = by_path_.find(path); it != by_path_.end()) return it->second;
     std::string error;
-    ImageFile image = LoadImageFile(path, Draws() ? SvgScale() : 1.f, error);
+    ImageFile image = LoadImageFile(path, error);
     TextureId id = 0;
     if (!image.pixels) {
         Log::Warn("render: cannot load picture " + path + ": " + error);
@@ -56,7 +56,7 @@ TextureId SdlRenderer::LoadTexture(const std::string& path) {
     } else if (TexturePtr texture{SDL_CreateTextureFromSurface(renderer_.get(), image.pixels.get())}) {
         Check(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
         Check(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
-        id = textures_.Add(std::move(texture), image.size);
+        id = textures_.Add(std::move(texture), image.size, std::move(image.svg));
     } else {
         Log::Warn("render: cannot make a texture of " + path + ": " + SDL_GetError());
     }
@@ -149,6 +149,19 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
     clip_set_ = true;
 }
 
+VectorRasters::Raster SdlRenderer::TextureFor(TextureId id, const TextureStore::Entry& entry,
+                                              const DrawQuad& quad) {
+    const VectorRasters::Raster own{entry.texture.get(), entry.texels_w, entry.texels_h};
+    if (!entry.svg || quad.uv.w == 0 || quad.uv.h == 0) return own;
+    // The whole picture would cover the quad's size over the part of it shown, in output pixels.
+    const float scale = PixelScale();
+    const Vec2 covered{quad.dst.w * scale / std::fabs(quad.uv.w), quad.dst.h * scale / std::fabs(quad.uv.h)};
+    const int width = VectorRasters::RasterWidth(entry.size, covered);
+    if (width == entry.texels_w) return own;
+    const VectorRasters::Raster sharp = rasters_.Get(renderer_.get(), id, *entry.svg, width);
+    return sharp.texture ? sharp : own;
+}
+
 void SdlRenderer::Draw(const DrawQuad& quad) {
     if (!Draws() || (quad.clip && (quad.clip->w <= 0 || quad.clip->h <= 0))) return;
     if (quad.texture == 0 && quad.rotation_deg == 0) {
@@ -165,9 +178,10 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     } else {
         const TextureStore::Entry* entry = textures_.Find(q.texture);
         if (!entry || !entry->texture) return;
-        texture = entry->texture.get();
-        texels_w = entry->texels_w;
-        texels_h = entry->texels_h;
+        const VectorRasters::Raster raster = TextureFor(q.texture, *entry, q);
+        texture = raster.texture;
+        texels_w = raster.texels_w;
+        texels_h = raster.texels_h;
     }
     SetClip(q.clip);
     Check(SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b)),

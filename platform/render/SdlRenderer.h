@@ -12,6 +12,7 @@
 #include "platform/render/SdlContext.h"
 #include "platform/render/SdlPtr.h"
 #include "platform/render/TextureStore.h"
+#include "platform/render/VectorRasters.h"
 
 namespace vn {
 
@@ -35,6 +36,7 @@ class SdlRenderer : public RenderBackend {
     bool Draws() const override { return renderer_ != nullptr; }
 
     std::size_t CachedTextCount() const { return text_.Size(); }
+    std::size_t CachedRasterCount() const { return rasters_.Count(); }
 
   protected:
     // A window backend passes in the video part it holds, kept for as long as its window lives.
@@ -47,8 +49,8 @@ class SdlRenderer : public RenderBackend {
     SDL_Surface* Surface() const { return surface_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
 
-    // How much larger than their own size SVGs are rasterised (the window's scale when it enlarges).
-    virtual float SvgScale() const { return 1; }
+    // Output pixels per logical pixel where quads are drawn now: SVGs are rasterised for it.
+    virtual float PixelScale() const { return 1; }
     // Clears the logical screen; the window first sets up its letterbox.
     void ClearLogical(Color clear);
     // SDL forgets the clip rectangle when the render target changes.
@@ -59,6 +61,8 @@ class SdlRenderer : public RenderBackend {
   private:
     void SetClip(const std::optional<RectF>& clip);
     bool EnsureWhite();
+    // The texture, and its texel size, that draws `entry` sharply over `quad`.
+    VectorRasters::Raster TextureFor(TextureId id, const TextureStore::Entry& entry, const DrawQuad& quad);
     void DrawFlat(const DrawQuad& quad);
 
     std::optional<SdlContext> video_;
@@ -69,6 +73,7 @@ class SdlRenderer : public RenderBackend {
     SurfacePtr surface_;
     RendererPtr renderer_;
     TextureStore textures_;
+    VectorRasters rasters_;
     // A turned flat quad is this stretched. SDL's software renderer cannot clip a stretched copy of a
     // single texel (the clipped source rounds to nothing), so it is a few texels wide; unturned flat
     // quads are filled rectangles, which clip exactly.

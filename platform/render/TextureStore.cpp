@@ -2,7 +2,7 @@
 
 namespace vn {
 
-TextureId TextureStore::Add(TexturePtr texture, Vec2 size) {
+TextureId TextureStore::Add(TexturePtr texture, Vec2 size, std::shared_ptr<const std::string> svg) {
     Entry entry;
     if (texture && SDL_QueryTexture(texture.get(), nullptr, nullptr, &entry.texels_w, &entry.texels_h) != 0) {
         entry.texels_w = int(size.x);
@@ -10,6 +10,7 @@ TextureId TextureStore::Add(TexturePtr texture, Vec2 size) {
     }
     entry.texture = std::move(texture);
     entry.size = size;
+    entry.svg = std::move(svg);
     const TextureId id = next_++;
     entries_.emplace(id, std::move(entry));
     return id;

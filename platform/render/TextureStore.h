@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -16,9 +17,10 @@ class TextureStore {
         TexturePtr texture;  // null when the backend does not draw
         Vec2 size;           // layout size in logical pixels
         int texels_w = 0, texels_h = 0;
+        std::shared_ptr<const std::string> svg;  // a vector picture's source, rasterised again as drawn
     };
 
-    TextureId Add(TexturePtr texture, Vec2 size);
+    TextureId Add(TexturePtr texture, Vec2 size, std::shared_ptr<const std::string> svg = nullptr);
     const Entry* Find(TextureId id) const;
     void Remove(TextureId id);
 

@@ -90,7 +90,9 @@ bool WindowRenderer::SaveScreenshot(const std::string& png_path) {
     }
     if (!Check(SDL_SetRenderTarget(renderer, target.get()), "SDL_SetRenderTarget")) return false;
     ClearLogical(last_clear_);
+    capturing_ = true;
     for (const DrawQuad& quad : last_frame_) SdlRenderer::Draw(quad);
+    capturing_ = false;
     const bool read = Check(
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch),
         "SDL_RenderReadPixels");

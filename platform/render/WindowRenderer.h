@@ -27,13 +27,15 @@ class WindowRenderer : public SdlRenderer {
     const Letterbox& CurrentLetterbox() const { return letterbox_; }
 
   protected:
-    float SvgScale() const override { return letterbox_.scale > 1 ? letterbox_.scale : 1; }
+    // A screenshot redraws the frame at the logical size, one texel a pixel.
+    float PixelScale() const override { return capturing_ ? 1 : letterbox_.scale; }
 
   private:
     WindowRenderer(std::size_t text_cache_entries, SdlContext video);
     void FitLetterbox();
 
     Letterbox letterbox_;
+    bool capturing_ = false;
     Color clear_;
     std::vector<DrawQuad> frame_;  // this frame's quads, kept for the screenshot
     Color last_clear_;
