@@ -1,11 +1,24 @@
 // The stage's own tap check: one 2D point query per press under the UI camera, a 3D ray only when
 // no 2D collider is there, the hit handed to Gimmic, and a 0.05 s lock after a 3D tap.
+#include "platform/core/Registry.h"
 #include "tests/game/engine/StageContentTest.h"
 
 namespace vn::test {
 namespace {
 
 class TapDispatch : public StageContentTest {};
+
+// Scenes bind their buttons to BtnManager's handlers by name; each handler needs its row of the table.
+TEST_F(TapDispatch, EveryButtonHandlerHasItsRow) {
+    StartStage("TestStage");
+    const ComponentType* type = ComponentRegistry::Instance().Find("BtnManager");
+    ASSERT_NE(type, nullptr);
+    for (const MethodInfo& method : type->methods) {
+        if (method.name.rfind("Btn", 0) == 0) {
+            EXPECT_TRUE(Buttons().CanAct(method.name).has_value()) << method.name;
+        }
+    }
+}
 
 TEST_F(TapDispatch, APointCoveredByA2DAndA3DColliderGoesToThe2DOne) {
     StartStage("TestStage");
