@@ -1,14 +1,8 @@
 #include "game/telemetry/NetworkReachability.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cstring>
-
 #include "game/app/BuildConfig.h"
 #include "game/telemetry/MakerServer.h"
+#include "platform/net/NetworkRoute.h"
 
 namespace vn {
 
@@ -16,30 +10,7 @@ bool NetworkReachability::IsReachable() {
     const BuildConfig& config = BuildConfig::Current();
     if (config.Has("NETWORK") && config.String("NETWORK") == "offline") return false;
     if (MakerServer::IsLoopback(MakerServer::Host())) return true;
-    return HasRoute(AF_INET) || HasRoute(AF_INET6);
-}
-
-// Connecting a datagram socket sends nothing: it only asks the kernel for a route, and fails with
-// "network unreachable" when there is none. The targets are documentation addresses.
-bool NetworkReachability::HasRoute(int family) {
-    const int fd = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    int rc = -1;
-    if (family == AF_INET) {
-        sockaddr_in target{};
-        target.sin_family = AF_INET;
-        target.sin_port = htons(53);
-        if (::inet_pton(AF_INET, "192.0.2.1", &target.sin_addr) == 1)
-            rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    } else {
-        sockaddr_in6 target{};
-        target.sin6_family = AF_INET6;
-        target.sin6_port = htons(53);
-        if (::inet_pton(AF_INET6, "2001:db8::1", &target.sin6_addr) == 1)
-            rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    }
-    ::close(fd);
-    return rc == 0;
+    return NetworkRoute::Exists();
 }
 
 }  // namespace vn

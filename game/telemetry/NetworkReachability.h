@@ -8,9 +8,6 @@ namespace vn {
 class NetworkReachability {
   public:
     static bool IsReachable();
-
-  private:
-    static bool HasRoute(int family);
 };
 
 }  // namespace vn

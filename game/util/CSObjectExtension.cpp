@@ -1,12 +1,11 @@
 #include "game/util/CSObjectExtension.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <regex>
 
 #include "platform/core/Log.h"
+#include "platform/formats/TextConverter.h"
 
 namespace vn {
 
@@ -22,25 +21,13 @@ bool CSObjectExtension::IsMatch(const std::string& value, const std::string& pat
 }
 
 std::vector<std::uint8_t> CSObjectExtension::ToByte(const std::string& value) {
-    iconv_t cd = iconv_open("UTF-16BE", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        Log::Error("ToByte: no UTF-16BE converter");
+    std::string error;
+    const std::optional<std::string> utf16 = TextConverter::Convert(value, "UTF-8", "UTF-16BE", &error);
+    if (!utf16) {
+        Log::Warn("ToByte: " + error);
         return {};
     }
-    std::string in = value;
-    std::vector<std::uint8_t> out(in.size() * 4 + 4);
-    char* in_ptr = in.data();
-    std::size_t in_left = in.size();
-    char* out_ptr = reinterpret_cast<char*>(out.data());
-    std::size_t out_left = out.size();
-    const std::size_t r = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    iconv_close(cd);
-    if (r == std::size_t(-1)) {
-        Log::Warn("ToByte: the text is not valid UTF-8");
-        return {};
-    }
-    out.resize(out.size() - out_left);
-    return out;
+    return {utf16->begin(), utf16->end()};
 }
 
 std::string CSObjectExtension::ToHex(const std::string& value) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <pugixml.hpp>
 
 #include "game/presentation/LineSprite.h"
 #include "platform/core/Log.h"
@@ -92,39 +91,38 @@ std::string MyExtention::XMLReplace(std::string_view text) {
     return out;
 }
 
-std::string MyExtention::StringParse(const pugi::xml_node& document, const std::string& path) {
-    try {
-        const pugi::xpath_node found = document.select_node(path.c_str());
-        if (!found) return {};
-        return XMLReplace(found.node().child_value());
-    } catch (const pugi::xpath_exception& e) {
-        Log::Warn("StringParse: bad XML path " + path + ": " + e.what());
+std::string MyExtention::StringParse(const XmlDocument& document, const std::string& path) {
+    std::string error;
+    const std::optional<std::string> text = document.SelectText(path, &error);
+    if (!text) {
+        Log::Warn("StringParse: bad XML path " + path + ": " + error);
         return {};
     }
+    return XMLReplace(*text);
 }
 
-double MyExtention::DecimalParse(const pugi::xml_node& document, const std::string& path) {
+double MyExtention::DecimalParse(const XmlDocument& document, const std::string& path) {
     return ParseNumber<double>(StringParse(document, path));
 }
-float MyExtention::SingleParse(const pugi::xml_node& document, const std::string& path) {
+float MyExtention::SingleParse(const XmlDocument& document, const std::string& path) {
     return ParseNumber<float>(StringParse(document, path));
 }
-float MyExtention::FroatParse(const pugi::xml_node& document, const std::string& path) {
+float MyExtention::FroatParse(const XmlDocument& document, const std::string& path) {
     return ParseNumber<float>(StringParse(document, path));
 }
-int MyExtention::IntParse(const pugi::xml_node& document, const std::string& path) {
+int MyExtention::IntParse(const XmlDocument& document, const std::string& path) {
     return ParseNumber<int>(StringParse(document, path));
 }
-std::vector<double> MyExtention::DecimalParses(const pugi::xml_node& document, const std::string& path) {
+std::vector<double> MyExtention::DecimalParses(const XmlDocument& document, const std::string& path) {
     return ParseNumbers<double>(StringParse(document, path));
 }
-std::vector<float> MyExtention::SingleParses(const pugi::xml_node& document, const std::string& path) {
+std::vector<float> MyExtention::SingleParses(const XmlDocument& document, const std::string& path) {
     return ParseNumbers<float>(StringParse(document, path));
 }
-std::vector<int> MyExtention::IntParses(const pugi::xml_node& document, const std::string& path) {
+std::vector<int> MyExtention::IntParses(const XmlDocument& document, const std::string& path) {
     return ParseNumbers<int>(StringParse(document, path));
 }
-std::vector<std::string> MyExtention::StringParses(const pugi::xml_node& document, const std::string& path) {
+std::vector<std::string> MyExtention::StringParses(const XmlDocument& document, const std::string& path) {
     return SplitComma(StringParse(document, path));
 }
 

@@ -7,10 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
-
-namespace pugi {
-class xml_node;
-}
+#include "platform/formats/XmlDocument.h"
 
 namespace vn {
 
@@ -37,15 +34,15 @@ class MyExtention {
     // Line feeds, spaces, ideographic spaces and tabs go: the server's XML is indented freely.
     static std::string XMLReplace(std::string_view text);
     // Inner text of the first node matching the XPath, cleaned; "" (logged) for a bad path.
-    static std::string StringParse(const pugi::xml_node& document, const std::string& path);
-    static double DecimalParse(const pugi::xml_node& document, const std::string& path);
-    static float SingleParse(const pugi::xml_node& document, const std::string& path);
-    static float FroatParse(const pugi::xml_node& document, const std::string& path);
-    static int IntParse(const pugi::xml_node& document, const std::string& path);
-    static std::vector<double> DecimalParses(const pugi::xml_node& document, const std::string& path);
-    static std::vector<float> SingleParses(const pugi::xml_node& document, const std::string& path);
-    static std::vector<int> IntParses(const pugi::xml_node& document, const std::string& path);
-    static std::vector<std::string> StringParses(const pugi::xml_node& document, const std::string& path);
+    static std::string StringParse(const XmlDocument& document, const std::string& path);
+    static double DecimalParse(const XmlDocument& document, const std::string& path);
+    static float SingleParse(const XmlDocument& document, const std::string& path);
+    static float FroatParse(const XmlDocument& document, const std::string& path);
+    static int IntParse(const XmlDocument& document, const std::string& path);
+    static std::vector<double> DecimalParses(const XmlDocument& document, const std::string& path);
+    static std::vector<float> SingleParses(const XmlDocument& document, const std::string& path);
+    static std::vector<int> IntParses(const XmlDocument& document, const std::string& path);
+    static std::vector<std::string> StringParses(const XmlDocument& document, const std::string& path);
 
     static void Enable(GameObject* object);
     static void Disable(GameObject* object);

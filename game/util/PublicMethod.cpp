@@ -1,7 +1,5 @@
 #include "game/util/PublicMethod.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/formats/TextConverter.h"
 #include "platform/physics/Collider.h"
 #include "platform/task/EachFrameFor.h"
 #include "platform/ui/Sprite.h"
@@ -172,26 +171,13 @@ std::string PublicMethod::ConvertEncoding(const std::string& text, const std::st
     std::string bytes = text;
     for (char& c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-    iconv_t cd = iconv_open("UTF-8", encoding.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        Log::Warn("ConvertEncoding: unknown encoding " + encoding);
+    std::string error;
+    std::optional<std::string> converted = TextConverter::Convert(bytes, encoding, "UTF-8", &error);
+    if (!converted) {
+        Log::Warn("ConvertEncoding: " + error);
         return {};
     }
-    std::string out(bytes.size() * 4 + 16, '\0');
-    char* in_ptr = bytes.data();
-    std::size_t in_left = bytes.size();
-    char* out_ptr = out.data();
-    std::size_t out_left = out.size();
-    const std::size_t r = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    const bool flushed =
-        r != std::size_t(-1) && iconv(cd, nullptr, nullptr, &out_ptr, &out_left) != std::size_t(-1);
-    iconv_close(cd);
-    if (!flushed) {
-        Log::Warn("ConvertEncoding: the text is not valid " + encoding);
-        return {};
-    }
-    out.resize(out.size() - out_left);
-    return out;
+    return *converted;
 }
 
 std::string PublicMethod::UnitConvert(double value) {

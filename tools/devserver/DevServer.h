@@ -1,20 +1,7 @@
 #pragma once
-#include <httplib.h>
-
-#include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <regex>
-#include <string>
-#include <thread>
-#include <vector>
 
-#include "tools/devserver/Fault.h"
-#include "tools/devserver/FaultTable.h"
-#include "tools/devserver/RecordedRequest.h"
+#include "tools/devserver/LoopbackServer.h"
 
 namespace vn {
 
@@ -24,62 +11,12 @@ struct DevServerOptions {
     bool log_requests = false;          // one log line per request (the executable turns it on)
 };
 
-// A loopback HTTP server standing in for the maker's servers and the published spreadsheet.
-// Tests run it in-process; the `devserver` executable runs it for the play command. Handlers run
-// on the server's own threads.
-class DevServer {
+// A loopback server standing in for the maker's servers and the published spreadsheet: the sheet
+// export is its first route. Tests run it in-process; the `devserver` executable runs it for the
+// play command.
+class DevServer : public LoopbackServer {
   public:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-
     explicit DevServer(DevServerOptions options);
-    DevServer(const DevServer&) = delete;
-    DevServer& operator=(const DevServer&) = delete;
-    ~DevServer();
-
-    // Binds 127.0.0.1 and returns once the server accepts; false (and a log line) when it cannot bind.
-    bool Start();
-    void Stop();
-    bool IsRunning() const { return server_ != nullptr; }
-    int Port() const { return port_; }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    // `pattern` is a regular expression over the whole path; captures arrive in request.matches.
-    // The first route that matches wins; the spreadsheet export is registered first. Safe while
-    // running. False (and a log line) for a pattern that does not compile.
-    bool Route(const std::string& method, const std::string& pattern, Handler handler);
-
-    void SetFault(const std::string& path_prefix, Fault fault) { faults_.Set(path_prefix, fault); }
-    void ClearFaults() { faults_.Clear(); }
-
-    // Every request received since the start (or ClearRequests), in arrival order.
-    std::vector<RecordedRequest> Requests() const;
-    void ClearRequests();
-
-  private:
-    struct RouteEntry {
-        std::string method;
-        std::regex pattern;
-        Handler handler;
-    };
-
-    void Dispatch(const httplib::Request& request, httplib::Response& response);
-    void Record(const httplib::Request& request);
-    bool Answer(const httplib::Request& request, httplib::Response& response);
-    // Waits unless Stop() comes first; returns false when it did.
-    bool WaitUnlessStopping(double seconds);
-
-    DevServerOptions options_;
-    FaultTable faults_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    std::atomic<bool> listen_ended_ = false;
-    int port_ = 0;
-
-    mutable std::mutex mutex_;  // guards what follows; handlers run on the server's threads
-    std::vector<RouteEntry> routes_;
-    std::vector<RecordedRequest> requests_;
-    bool stopping_ = false;
-    std::condition_variable stop_changed_;
 };
 
 }  // namespace vn

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include "game/util/WidgetExtention.h"
 
 namespace vn {
@@ -32,10 +30,11 @@ TEST(XMLReplace, DropsLineFeedsSpacesIdeographicSpacesAndTabs) {
 }
 
 TEST(XmlParse, ReadsCleanedNodeText) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(
-        doc.load_string("<root><ad><count>\n  12 </count><rate>0.5</rate><name>駅　の 広告</name>"
-                        "<list>1, 2,x</list><bad>abc</bad></ad></root>"));
+    std::optional<XmlDocument> parsed = XmlDocument::Parse(
+        "<root><ad><count>\n  12 </count><rate>0.5</rate><name>駅　の 広告</name>"
+        "<list>1, 2,x</list><bad>abc</bad></ad></root>");
+    ASSERT_TRUE(parsed);
+    const XmlDocument& doc = *parsed;
     EXPECT_EQ(MyExtention::IntParse(doc, "/root/ad/count"), 12);
     EXPECT_FLOAT_EQ(MyExtention::SingleParse(doc, "/root/ad/rate"), 0.5f);
     EXPECT_EQ(MyExtention::StringParse(doc, "/root/ad/name"), "駅の広告");

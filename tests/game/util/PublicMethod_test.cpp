@@ -1,12 +1,12 @@
 #include "game/util/PublicMethod.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/formats/TextConverter.h"
 
 namespace vn {
 namespace {
@@ -75,19 +75,10 @@ TEST(StringBuild, JoinsTheTextFormsInOrder) {
 }
 
 std::vector<unsigned char> Encode(const std::string& utf8, const char* encoding) {
-    iconv_t cd = iconv_open(encoding, "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << encoding;
-    std::string in = utf8;
-    std::vector<unsigned char> out(in.size() * 4 + 16);
-    char* ip = in.data();
-    std::size_t il = in.size();
-    char* op = reinterpret_cast<char*>(out.data());
-    std::size_t ol = out.size();
-    EXPECT_NE(iconv(cd, &ip, &il, &op, &ol), std::size_t(-1)) << encoding;
-    EXPECT_NE(iconv(cd, nullptr, nullptr, &op, &ol), std::size_t(-1)) << encoding;
-    iconv_close(cd);
-    out.resize(out.size() - ol);
-    return out;
+    std::string error;
+    const auto bytes = TextConverter::Convert(utf8, "UTF-8", encoding, &error);
+    EXPECT_TRUE(bytes) << encoding << ": " << error;
+    return bytes ? std::vector<unsigned char>(bytes->begin(), bytes->end()) : std::vector<unsigned char>{};
 }
 
 const std::string kStation = "駅の待合室で最終列車を待っている。切符はどこだろう。";

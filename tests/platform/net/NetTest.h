@@ -7,11 +7,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
-#include "tools/devserver/DevServer.h"
+#include "tools/devserver/LoopbackServer.h"
 
 namespace vn {
 
-// A devserver on a free loopback port and a client to talk to it. Warnings the client logs are
+// A loopback server on a free port and a client to talk to it. Warnings the client logs are
 // collected; a test that expects some takes them, any left over fail the test.
 class NetTest : public ::testing::Test {
   protected:
@@ -35,7 +35,7 @@ class NetTest : public ::testing::Test {
         return std::exchange(net_lines_, {});
     }
 
-    DevServer server{DevServerOptions{}};
+    LoopbackServer server;
     HttpClient client;  // declared after the server, so it goes first
 
   private:
