@@ -19,8 +19,8 @@ namespace {
 
 double timer_started_at = 0;
 
-std::string Where(const std::source_location& where) {
-    return std::string(where.file_name()) + ":" + std::to_string(where.line());
+std::string Where(const CallSite& where) {
+    return std::string(where.file) + ":" + std::to_string(where.line);
 }
 
 std::string Grouped(std::uint64_t whole) {
@@ -56,12 +56,12 @@ bool In(unsigned char b, unsigned lo, unsigned hi) {
 
 }  // namespace
 
-void PublicMethod::TimerStart(std::source_location where) {
+void PublicMethod::TimerStart(CallSite where) {
     timer_started_at = Time::RealtimeSinceStartup();
     Log::Info(Where(where) + " PublicMethod:TimerStart");
 }
 
-void PublicMethod::TimerStop(std::source_location where) {
+void PublicMethod::TimerStop(CallSite where) {
     Log::Info(StringBuild(Where(where), " TimerStop--> :", Time::RealtimeSinceStartup() - timer_started_at));
 }
 

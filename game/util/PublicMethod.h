@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "game/util/MyRangeAttribute.h"
+#include "platform/core/CallSite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneManager.h"
@@ -39,8 +39,8 @@ class PublicMethod {
         return out.str();
     }
 
-    static void TimerStart(std::source_location where = std::source_location::current());
-    static void TimerStop(std::source_location where = std::source_location::current());
+    static void TimerStart(CallSite where = CallSite::Here());
+    static void TimerStop(CallSite where = CallSite::Here());
 
     // Shows the sprite's object, fades it in (0 to 1) or out (1 to 0) over the seconds, then hides it.
     static Task AlphaLerp(Sprite* sprite, float seconds, bool fade_in);
