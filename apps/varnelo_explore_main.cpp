@@ -49,6 +49,31 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return false;
 }
 
+// Runs the exploration and writes its reports; the process exit code.
+int Explore(const vn::EngineOptions& engine_options, const vn::ExploreOptions& options,
+            const std::string& json_file, const std::string& script_file, const std::string& work_dir,
+            bool verbose) {
+    vn::Engine engine(engine_options);
+    if (!engine.Init()) return 2;
+    const vn::ExploreOutcome outcome = vn::ExploreStage(engine, options);
+    vn::Log::SetStderr(verbose);
+    if (!outcome.ok) {
+        std::fprintf(stderr, "varnelo-explore %s: %s (log in %s/data/logs)\n", options.stage.c_str(),
+                     outcome.error.c_str(), work_dir.c_str());
+        return 2;
+    }
+    std::fputs(vn::ReportText(outcome.graph, outcome.facts, outcome.findings).c_str(), stdout);
+    const std::string json = vn::ReportJson(outcome.graph, outcome.facts, outcome.findings)
+                                 .dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!json_file.empty() && !WriteFile(json_file, json + "\n")) return 2;
+    if (!script_file.empty()) {
+        std::string text;
+        for (const std::string& line : outcome.findings.clear_script) text += line + "\n";
+        if (!WriteFile(script_file, text)) return 2;
+    }
+    return outcome.findings.Failed() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +134,8 @@ int main(int argc, char** argv) {
             .string();
     for (std::string* path : {&json_file, &script_file, &options.search.records_file})
         if (!path->empty()) *path = std::filesystem::absolute(*path, ec).string();
-    if (work_dir.empty()) work_dir = FreshWorkFolder();
+    const bool fresh = work_dir.empty();
+    if (fresh) work_dir = FreshWorkFolder();
     std::filesystem::create_directories(work_dir, ec);
     if (work_dir.empty() || chdir(work_dir.c_str()) != 0) {
         std::fprintf(stderr, "varnelo-explore: cannot work in %s\n", work_dir.c_str());
@@ -120,25 +146,9 @@ int main(int argc, char** argv) {
     vn::RegisterAllComponents();
     // Local sheets and no embedded devserver: its threads would not survive the search's forks.
     vn::InstallBuildSettings({"SetupLoadType=Local", "HintLoadType=Local"}, nullptr);
-    vn::Engine engine(engine_options);
-    if (!engine.Init()) return 2;
-    const vn::ExploreOutcome outcome = vn::ExploreStage(engine, options);
-    vn::Log::SetStderr(verbose);
-    if (!outcome.ok) {
-        std::fprintf(stderr, "varnelo-explore %s: %s (log in %s/data/logs)\n", options.stage.c_str(),
-                     outcome.error.c_str(), work_dir.c_str());
-        return 2;
-    }
-    std::fputs(vn::ReportText(outcome.graph, outcome.facts, outcome.findings).c_str(), stdout);
-    if (!json_file.empty() &&
-        !WriteFile(json_file, vn::ReportJson(outcome.graph, outcome.facts, outcome.findings)
-                                      .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-                                  "\n"))
-        return 2;
-    if (!script_file.empty()) {
-        std::string text;
-        for (const std::string& line : outcome.findings.clear_script) text += line + "\n";
-        if (!WriteFile(script_file, text)) return 2;
-    }
-    return outcome.findings.Failed() ? 1 : 0;
+    const int code = Explore(engine_options, options, json_file, script_file, work_dir, verbose);
+    // Nothing in a fresh work folder outlives the run but what was asked for by name (the engine,
+    // which saves its settings when it ends, is gone by now).
+    if (fresh && code != 2 && chdir("/") == 0) std::filesystem::remove_all(work_dir, ec);
+    return code;
 }

@@ -270,8 +270,7 @@ void StageProbe::AddPuzzleMoves(std::vector<SearchMove>& moves, std::vector<cons
     auto tap_lines = [](SearchMove& move, const GameObject* key, bool wait) {
         move.lines.push_back("tap " + key->Path());
         move.targets.push_back(key->Path());
-        std::vector<std::string>& lines = move.lines;
-        if (wait) lines.push_back("wait " + Seconds(int(kPuzzleKeyWait * 60), 1.0 / 60));
+        if (wait) move.lines.push_back("wait " + Seconds(int(kPuzzleKeyWait * 60), 1.0 / 60));
     };
     const SceneManager& scenes = engine_.Scenes();
     for (KeypadInput* pad : scenes.FindObjectsOfType<KeypadInput>()) {

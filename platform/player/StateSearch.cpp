@@ -84,9 +84,10 @@ class Searcher {
         shared_->start = Now();
         slots_ = reinterpret_cast<Slot*>(static_cast<char*>(memory) + sizeof(Shared));
         std::memset(static_cast<void*>(slots_), 0, capacity * sizeof(Slot));
-        std::string path = options_.records_file.empty()
-                               ? (std::filesystem::temp_directory_path() / "varnelo-explore-XXXXXX").string()
-                               : options_.records_file;
+        std::string path =
+            options_.records_file.empty()
+                ? (std::filesystem::temp_directory_path() / "varnelo-explore-records-XXXXXX").string()
+                : options_.records_file;
         fd_ = options_.records_file.empty() ? mkstemp(path.data())
                                             : open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
         if (fd_ < 0) {
