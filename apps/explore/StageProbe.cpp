@@ -40,6 +40,9 @@ constexpr float kScreenHeight = 1280;
 constexpr int kSettleChunk = 6;          // frames between two looks at the scene
 constexpr int kSettleFrames = 60 * 12;   // a sequence still running after this is taken as it is
 constexpr int kLoopingQuietChecks = 10;  // a polling task with nothing changing for 1 s is at rest
+// Some guards hold a button back for a moment without showing it (a quick double tap on back must
+// not move); a scene unchanged for this many looks has outlasted them.
+constexpr int kRestChecks = 3;
 constexpr double kPuzzleKeyWait = 0.2;   // keypads ignore a key for 0.1 s after the last one
 
 std::string Seconds(int frames, double step) {
@@ -195,7 +198,7 @@ int StageProbe::Settle() {
             waiting = true;
             timed = timed || task.find(" ends at ") != std::string::npos;
         }
-        if (!waiting || (!timed && quiet >= kLoopingQuietChecks)) break;
+        if (quiet >= kRestChecks && (!waiting || (!timed && quiet >= kLoopingQuietChecks))) break;
     }
     return frames;
 }
