@@ -32,21 +32,21 @@ struct BusyScene {
         root->AddComponent<vn::Panel>();
         for (int i = 0; i < 500; ++i) {
             vn::GameObject* o = root->CreateChild("Sprite" + std::to_string(i));
-            o->transform.local_position = {float(i % 20) * 36.f + 18.f, float(i / 20) * 50.f + 25.f, 0};
+            o->transform.SetLocalPosition({float(i % 20) * 36.f + 18.f, float(i / 20) * 50.f + 25.f, 0});
             auto* s = o->AddComponent<vn::Sprite>();
             s->art = i % 2 ? "demo/star.svg" : "";
             s->size = {40, 40};
             s->depth = i % 7;
             if (i % 5 == 0) {
                 auto* t = o->AddComponent<vn::TweenPosition>();
-                t->from = o->transform.local_position;
+                t->from = o->transform.LocalPosition();
                 t->to = t->from + vn::Vec3{0, 30, 0};
                 t->style = vn::TweenStyle::PingPong;
             }
         }
         for (int i = 0; i < 50; ++i) {
             vn::GameObject* o = root->CreateChild("Label" + std::to_string(i));
-            o->transform.local_position = {360, float(i) * 25.f + 12.f, 0};
+            o->transform.SetLocalPosition({360, float(i) * 25.f + 12.f, 0});
             auto* l = o->AddComponent<vn::Label>();
             l->text = "[ffd75e]最終列車[-]まであと " + std::to_string(i) + " 分";
             l->font_size = 22;

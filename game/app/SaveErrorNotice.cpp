@@ -38,7 +38,7 @@ const std::string& SaveErrorNotice::Text() const {
 void SaveErrorNotice::Build() {
     Owner()->AddComponent<Panel>()->depth = kNoticeDepth;
     GameObject* strip = Owner()->CreateChild("Strip");
-    strip->transform.local_position = {kLogicalWidth / 2.f, kLogicalHeight - kStripHeight / 2, 0};
+    strip->transform.SetLocalPosition({kLogicalWidth / 2.f, kLogicalHeight - kStripHeight / 2, 0});
     auto* background = strip->AddComponent<Sprite>();
     background->size = {float(kLogicalWidth), kStripHeight};
     background->color = Color::FromHex(0x7a1f1f, 0.92f);

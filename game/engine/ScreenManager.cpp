@@ -11,7 +11,7 @@ GameObject* ScreenManager::ScreenObject(int n) const {
 
 void ScreenManager::InitScreen() {
     if (GameObject* first = ScreenObject(0))
-        center_pos = first->transform.local_position;
+        center_pos = first->transform.LocalPosition();
     else
         Log::Error("ScreenManager: " + Owner()->Path() + " has no screen 0");
     now_screen = 0;
@@ -26,8 +26,8 @@ bool ScreenManager::ScreenMove(int n) {
     }
     prev_screen = now_screen;
     now_screen = n;
-    shown->transform.local_position = next->transform.local_position;
-    next->transform.local_position = center_pos;
+    shown->transform.SetLocalPosition(next->transform.LocalPosition());
+    next->transform.SetLocalPosition(center_pos);
     return true;
 }
 

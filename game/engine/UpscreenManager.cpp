@@ -38,7 +38,7 @@ void UpscreenManager::UpscreenEnable(const std::string& name) {
     for (const auto& view : objects) {
         GameObject* o = view.Get();
         if (!o || o->Name() != name) continue;
-        const Vec3 here = transform().local_position;
+        const Vec3 here = transform().LocalPosition();
         o->transform.SetPosition({here.x, here.y, o->transform.Position().z});
         return;
     }

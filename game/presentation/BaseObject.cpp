@@ -8,7 +8,7 @@ void BaseObject::Awake() {
     CacheObject = Owner();
     CacheTransform = &transform();
     init_position_ = transform().Position();
-    init_local_position_ = transform().local_position;
+    init_local_position_ = transform().LocalPosition();
 }
 
 Vec3 BaseObject::ScreenPosition(const Camera* camera) const {
@@ -17,9 +17,9 @@ Vec3 BaseObject::ScreenPosition(const Camera* camera) const {
 
 void BaseObject::SetTransForm(GameObject* parent, Vec3 local_position, Vec3 scale, Vec3 rotation) {
     if (Owner()->Parent() != parent) Owner()->SetParent(parent);
-    transform().local_position = local_position;
-    transform().local_scale = scale;
-    transform().local_euler = rotation;
+    transform().SetLocalPosition(local_position);
+    transform().SetLocalScale(scale);
+    transform().SetLocalEuler(rotation);
 }
 
 }  // namespace vn

@@ -16,12 +16,12 @@ class BaseObject : public Component {
     GameObject* Parent() const { return Owner()->Parent(); }
     Vec3 Position() const { return transform().Position(); }
     void SetPosition(Vec3 world) { transform().SetPosition(world); }
-    Vec3 LocalPosition() const { return transform().local_position; }
-    void SetLocalPosition(Vec3 local) { transform().local_position = local; }
-    Vec3 LocalScale() const { return transform().local_scale; }
-    void SetLocalScale(Vec3 scale) { transform().local_scale = scale; }
-    Vec3 LocalRotation() const { return transform().local_euler; }
-    void SetLocalRotation(Vec3 euler) { transform().local_euler = euler; }
+    Vec3 LocalPosition() const { return transform().LocalPosition(); }
+    void SetLocalPosition(Vec3 local) { transform().SetLocalPosition(local); }
+    Vec3 LocalScale() const { return transform().LocalScale(); }
+    void SetLocalScale(Vec3 scale) { transform().SetLocalScale(scale); }
+    Vec3 LocalRotation() const { return transform().LocalEuler(); }
+    void SetLocalRotation(Vec3 euler) { transform().SetLocalEuler(euler); }
     const std::string& Name() const { return Owner()->Name(); }
     bool Active() const { return Owner()->ActiveSelf(); }
     bool IsActive() const { return Owner()->ActiveInHierarchy(); }

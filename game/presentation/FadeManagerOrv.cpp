@@ -32,7 +32,7 @@ Vec3 FromTopLeft(float x, float y, float w, float h) {
 GameObject* MakeBox(GameObject* parent, const std::string& name, float x, float y, float w, float h,
                     Color color, int depth) {
     GameObject* o = parent->CreateChild(name);
-    o->transform.local_position = FromTopLeft(x, y, w, h);
+    o->transform.SetLocalPosition(FromTopLeft(x, y, w, h));
     auto* s = o->AddComponent<Sprite>();
     s->size = {w, h};
     s->color = color;
@@ -43,7 +43,7 @@ GameObject* MakeBox(GameObject* parent, const std::string& name, float x, float 
 GameObject* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, float x,
                       float y) {
     GameObject* o = parent->CreateChild(name);
-    o->transform.local_position = {x, kScreenH - y - 10, 0};
+    o->transform.SetLocalPosition({x, kScreenH - y - 10, 0});
     auto* l = o->AddComponent<Label>();
     l->pivot = {0, 0.5f};
     l->font_size = 14;
@@ -64,7 +64,7 @@ void FadeManagerOrv::Awake() {
 void FadeManagerOrv::BuildCover() {
     GameObject* cover = Owner()->CreateChild("FadeCover");
     cover->AddComponent<Panel>()->depth = kCoverDepth;
-    cover->transform.local_position = {kScreenW / 2, kScreenH / 2, 0};
+    cover->transform.SetLocalPosition({kScreenW / 2, kScreenH / 2, 0});
     auto* sprite = cover->AddComponent<Sprite>();
     sprite->size = {kScreenW, kScreenH};
     cover_ = cover;
@@ -193,7 +193,7 @@ Task FadeManagerOrv::MiniLoadSceneTask(std::string scene, float seconds) {
         GameObject* ui = scenes->FindObject("UI");
         if (screen && ui) {
             screen->SetParent(ui);
-            screen->transform.local_position = {0, -1000, 0};
+            screen->transform.SetLocalPosition({0, -1000, 0});
             TweenPosition::Begin(screen, 1, {0, 0, 10});
         }
         Log::Info("MiniLoadScene: " + ActiveSceneName() + " Single");

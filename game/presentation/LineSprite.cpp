@@ -25,8 +25,8 @@ void LineSprite::Apply() {
     const GameObject* parent = Owner()->Parent();
     const float parent_z = parent ? parent->transform.WorldEuler().z : 0.f;
     const float angle = length > 0 ? std::atan2(d.y, d.x) * 180.f / 3.14159265358979f : 0.f;
-    transform().local_euler = {0, 0, angle - parent_z};
-    transform().local_scale = {1, 1, 1};
+    transform().SetLocalEuler({0, 0, angle - parent_z});
+    transform().SetLocalScale({1, 1, 1});
     size = {length, (start_width + end_width) * 0.5f};
 }
 

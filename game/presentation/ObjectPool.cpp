@@ -12,7 +12,7 @@ std::uint64_t ObjectPool::Key(const GameObject* original) {
 
 GameObject* ObjectPool::GetPooledObject(const GameObject* original) {
     if (!original) return nullptr;
-    return GetPooledObject(original, original->transform.Position(), original->transform.local_euler);
+    return GetPooledObject(original, original->transform.Position(), original->transform.LocalEuler());
 }
 
 GameObject* ObjectPool::GetPooledObject(const GameObject* original, Vec3 position) {
@@ -28,13 +28,13 @@ GameObject* ObjectPool::GetPooledObject(const GameObject* original, Vec3 positio
         GameObject* o = ref.Get();
         if (o->ActiveInHierarchy()) continue;
         o->transform.SetPosition(position);
-        o->transform.local_euler = rotation;
+        o->transform.SetLocalEuler(rotation);
         o->SetActive(true);
         return o;
     }
     GameObject* copy = scenes->Instantiate(*original, Owner());
     copy->transform.SetPosition(position);
-    copy->transform.local_euler = rotation;
+    copy->transform.SetLocalEuler(rotation);
     copy->SetActive(true);
     list.emplace_back(copy);
     return copy;

@@ -62,7 +62,7 @@ void UI_Map::MapToggle(bool out) {
         tween->SetEnabled(false);
         tween->SetValue(tween->to);
     } else if (GameObject* o = obj.Get()) {
-        o->transform.local_position = out ? show_pos : hide_pos;
+        o->transform.SetLocalPosition(out ? show_pos : hide_pos);
     }
 }
 

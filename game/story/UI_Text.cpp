@@ -31,8 +31,9 @@ void Append(Label& label, std::string_view piece) {
 void Align(Label& label, std::int32_t position) {
     if (position < 0 || position > 2) return;
     const float pivot = float(position) * 0.5f;
-    const float width = label.RectSize().x * label.transform().local_scale.x;
-    label.transform().local_position.x += (pivot - label.pivot.x) * width;
+    const float width = label.RectSize().x * label.transform().LocalScale().x;
+    label.transform().SetLocalPosition(label.transform().LocalPosition() +
+                                       Vec3{(pivot - label.pivot.x) * width, 0, 0});
     label.pivot.x = pivot;
     label.alignment = position == 0   ? LabelAlignment::Left
                       : position == 1 ? LabelAlignment::Center

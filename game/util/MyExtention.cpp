@@ -196,10 +196,10 @@ Color MyExtention::UIntToColor(unsigned rgb) {
 }
 
 void MyExtention::SetScale(Sprite* sprite, float scale) {
-    if (sprite) sprite->transform().local_scale = {scale, scale, 1};
+    if (sprite) sprite->transform().SetLocalScale({scale, scale, 1});
 }
 void MyExtention::SetScale(Sprite* sprite, Vec3 scale) {
-    if (sprite) sprite->transform().local_scale = scale;
+    if (sprite) sprite->transform().SetLocalScale(scale);
 }
 
 void MyExtention::SetTextFloat(Label* label, float value, const std::string& format) {
@@ -293,7 +293,7 @@ void MyExtention::LookAt2D(Transform& transform, Vec3 target, Vec3 forward) {
     if (forward == Vec3{0, 1, 0}) angle -= 90.f;
     const GameObject* parent = transform.Owner().Parent();
     const float parent_z = parent ? parent->transform.WorldEuler().z : 0.f;
-    transform.local_euler = {0, 0, angle - parent_z};
+    transform.SetLocalEuler({0, 0, angle - parent_z});
 }
 
 }  // namespace vn

@@ -142,7 +142,7 @@ GameObject* PublicMethod::TemplateMake(const GameObject& original, Vec3 position
     GameObject* copy = TemplateMake(original);
     if (copy) {
         copy->transform.SetPosition(position);
-        copy->transform.local_euler = {};
+        copy->transform.SetLocalEuler({});
     }
     return copy;
 }

@@ -88,6 +88,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     const bool was_active = raw->ActiveInHierarchy();
     raw->parent_ = this;
+    raw->transform.InvalidateWorld();
     children_.push_back(std::move(child));
     if (scene_) {
         const bool was_live = raw->scene_ == scene_;
@@ -110,6 +111,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     std::unique_ptr<GameObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->transform.InvalidateWorld();
     return out;
 }
 

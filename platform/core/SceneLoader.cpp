@@ -280,22 +280,23 @@ class Builder {
         }
         struct VecKey {
             const char* key;
-            Vec3* target;
-        } keys[] = {{"position", &object.transform.local_position},
-                    {"rotation", &object.transform.local_euler},
-                    {"scale", &object.transform.local_scale}};
+            const Vec3& (Transform::*get)() const;
+            void (Transform::*set)(Vec3);
+        } keys[] = {{"position", &Transform::LocalPosition, &Transform::SetLocalPosition},
+                    {"rotation", &Transform::LocalEuler, &Transform::SetLocalEuler},
+                    {"scale", &Transform::LocalScale, &Transform::SetLocalScale}};
         for (auto& k : keys) {
             auto it = entry.find(k.key);
             if (it == entry.end()) continue;
             if (!it->is_array() || it->size() < 2 || it->size() > 3)
                 return FailB(doc, pointer + "/" + k.key, "expected [x, y] or [x, y, z]");
-            Vec3 v = *k.target;
+            Vec3 v = (object.transform.*k.get)();
             float* f[3] = {&v.x, &v.y, &v.z};
             for (std::size_t i = 0; i < it->size(); ++i) {
                 if (!(*it)[i].is_number()) return FailB(doc, pointer + "/" + k.key, "expected numbers");
                 *f[i] = (*it)[i].get<float>();
             }
-            *k.target = v;
+            (object.transform.*k.set)(v);
         }
         return true;
     }
@@ -415,9 +416,9 @@ json DescribeObject(const GameObject& o, const RefWriter& writer) {
     entry["name"] = o.Name();
     entry["active"] = o.ActiveSelf();
     const Transform& t = o.transform;
-    entry["position"] = {t.local_position.x, t.local_position.y, t.local_position.z};
-    entry["rotation"] = {t.local_euler.x, t.local_euler.y, t.local_euler.z};
-    entry["scale"] = {t.local_scale.x, t.local_scale.y, t.local_scale.z};
+    entry["position"] = {t.LocalPosition().x, t.LocalPosition().y, t.LocalPosition().z};
+    entry["rotation"] = {t.LocalEuler().x, t.LocalEuler().y, t.LocalEuler().z};
+    entry["scale"] = {t.LocalScale().x, t.LocalScale().y, t.LocalScale().z};
     json components = json::array();
     for (auto& c : o.Components()) {
         const ComponentType* type = ComponentRegistry::Instance().TypeOf(*c);

@@ -6,15 +6,21 @@ namespace vn {
 class GameObject;
 
 // Local position, Euler rotation (degrees) and scale, relative to the parent object.
+// The world matrix is kept until this transform, an ancestor's or the parent itself changes.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
-    Vec3 local_position;
-    Vec3 local_euler;
-    Vec3 local_scale{1, 1, 1};
+    const Vec3& LocalPosition() const { return local_position_; }
+    const Vec3& LocalEuler() const { return local_euler_; }
+    const Vec3& LocalScale() const { return local_scale_; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalEuler(Vec3 euler);
+    void SetLocalScale(Vec3 scale);
 
-    Mat4 LocalMatrix() const { return Mat4::TRS(local_position, local_euler, local_scale); }
+    Mat4 LocalMatrix() const { return Mat4::TRS(local_position_, local_euler_, local_scale_); }
     Mat4 WorldMatrix() const;
     Vec3 Position() const;  // world
     void SetPosition(Vec3 world);
@@ -26,8 +32,19 @@ class Transform {
 
     GameObject& Owner() const { return owner_; }
 
+    // Engine internal: the object's parent changed, so this subtree's world matrices are stale.
+    void InvalidateWorld();
+
   private:
+    const Mat4& CachedWorld() const;
+
     GameObject& owner_;
+    Vec3 local_position_;
+    Vec3 local_euler_;
+    Vec3 local_scale_{1, 1, 1};
+    // A stale transform's descendants are all stale too, so marking stops at the first stale one.
+    mutable Mat4 world_;
+    mutable bool world_stale_ = true;
 };
 
 }  // namespace vn

@@ -10,7 +10,7 @@ void Rigidbody::Integrate(Vec3 gravity, float dt) {
     if (freeze_rotation) angular_velocity = {};
     Transform& t = transform();
     if (velocity.x != 0 || velocity.y != 0 || velocity.z != 0) t.SetPosition(t.Position() + velocity * dt);
-    t.local_euler = t.local_euler + angular_velocity * dt;
+    t.SetLocalEuler(t.LocalEuler() + angular_velocity * dt);
 }
 
 }  // namespace vn

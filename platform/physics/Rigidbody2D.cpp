@@ -13,7 +13,7 @@ void Rigidbody2D::Integrate(Vec2 gravity, float dt) {
         const Vec3 p = t.Position();
         t.SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
     }
-    t.local_euler.z += angular_velocity * dt;
+    t.SetLocalEuler(t.LocalEuler() + Vec3{0, 0, angular_velocity * dt});
 }
 
 }  // namespace vn

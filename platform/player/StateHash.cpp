@@ -31,8 +31,8 @@ nlohmann::json Outline(const GameObject& o) {
     for (std::size_t i = 0; i < o.ChildCount(); ++i) children.push_back(Outline(*o.Child(i)));
     return {o.Name(),
             o.ActiveSelf(),
-            {t.local_position.x, t.local_position.y, t.local_position.z, t.local_euler.z, t.local_scale.x,
-             t.local_scale.y},
+            {t.LocalPosition().x, t.LocalPosition().y, t.LocalPosition().z, t.LocalEuler().z,
+             t.LocalScale().x, t.LocalScale().y},
             std::move(components),
             std::move(children)};
 }

@@ -5,14 +5,14 @@
 namespace vn {
 
 // Moves one vector of its object's local transform; `rest` is the value a fresh tween starts and ends at.
-template <Vec3 Transform::*Member, int rest>
+template <const Vec3& (Transform::*Get)() const, void (Transform::*Set)(Vec3), int rest>
 class TransformTween : public Tweener {
   public:
     Vec3 from{rest, rest, rest};
     Vec3 to{rest, rest, rest};
 
-    Vec3 Value() const { return transform().*Member; }
-    void SetValue(Vec3 value) { transform().*Member = value; }
+    Vec3 Value() const { return (transform().*Get)(); }
+    void SetValue(Vec3 value) { (transform().*Set)(value); }
     void SetStartToCurrentValue() { from = Value(); }
     void SetEndToCurrentValue() { to = Value(); }
 
@@ -26,9 +26,9 @@ class TransformTween : public Tweener {
 };
 
 // In the parent's space.
-using TweenPosition = TransformTween<&Transform::local_position, 0>;
+using TweenPosition = TransformTween<&Transform::LocalPosition, &Transform::SetLocalPosition, 0>;
 // Euler angles in degrees, interpolated as numbers: 0 to 720 spins twice.
-using TweenRotation = TransformTween<&Transform::local_euler, 0>;
-using TweenScale = TransformTween<&Transform::local_scale, 1>;
+using TweenRotation = TransformTween<&Transform::LocalEuler, &Transform::SetLocalEuler, 0>;
+using TweenScale = TransformTween<&Transform::LocalScale, &Transform::SetLocalScale, 1>;
 
 }  // namespace vn

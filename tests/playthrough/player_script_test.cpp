@@ -92,7 +92,7 @@ class PlayerInGame : public EngineFixture {
     ClickCounter* AddButton(Scene* scene, const std::string& name, Vec2 at, int depth,
                             Vec2 size = {120, 120}) {
         GameObject* o = scene->AddRoot(std::make_unique<GameObject>(name));
-        o->transform.local_position = {at.x, at.y, 0};
+        o->transform.SetLocalPosition({at.x, at.y, 0});
         auto* sprite = o->AddComponent<Sprite>();
         sprite->size = size;
         sprite->depth = depth;

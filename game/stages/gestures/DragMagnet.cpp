@@ -17,7 +17,7 @@ void DragMagnet::OnMagnet(const std::string& name) {
     for (const auto& target : targets) {
         if (!target || target->Name() != name) continue;
         SetColliders(*target, false);
-        target->transform.local_position = transform().local_position;
+        target->transform.SetLocalPosition(transform().LocalPosition());
         SetColliders(*target, true);
         return;
     }

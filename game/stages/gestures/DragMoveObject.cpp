@@ -9,6 +9,10 @@ float& Axis(Vec3& v, int i) {
     return i == 0 ? v.x : (i == 1 ? v.y : v.z);
 }
 
+float Axis(const Vec3& v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+
 }  // namespace
 
 void DragMoveObject::OnPointerDown() {
@@ -27,17 +31,19 @@ void DragMoveObject::OnPointerDrag() {
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        const float local = Axis(transform().local_position, i);
+        const float local = Axis(transform().LocalPosition(), i);
         if (local < Axis(limit_min, i) - 0.01f || local > Axis(limit_max, i) + 0.01f) continue;
         Vec3 world = transform().Position();
         Axis(world, i) = Axis(goal, i);
         transform().SetPosition(world);
     }
+    Vec3 clamped = transform().LocalPosition();
     for (int i = 0; i < 3; ++i) {
-        float& local = Axis(transform().local_position, i);
+        float& local = Axis(clamped, i);
         if (local > Axis(limit_max, i)) local = Axis(limit_max, i);
         if (local < Axis(limit_min, i)) local = Axis(limit_min, i);
     }
+    transform().SetLocalPosition(clamped);
 }
 
 void DragMoveObject::OnPointerUp() {

@@ -22,13 +22,13 @@ void DragRotationObject::Reset() {
     dummy = marker;
     const Camera* camera = Camera::Main();
     const Vec2 p = PointerScreen();
-    marker->transform.SetPosition(ScreenToWorld(camera, {p.x, p.y, marker->transform.local_position.z}));
+    marker->transform.SetPosition(ScreenToWorld(camera, {p.x, p.y, marker->transform.LocalPosition().z}));
     dummy_point = camera->WorldToScreenPoint(marker->transform.Position());
     dummy_offset = marker->transform.Position() - ScreenToWorld(camera, {p.x, p.y, dummy_point.z});
     if (!axis) return;
     axis->SetActive(true);
     MyExtention::LookAt2D(axis->transform, marker->transform.Position(), {0, 1, 0});
-    axis_offset = axis->transform.local_euler;
+    axis_offset = axis->transform.LocalEuler();
 }
 
 void DragRotationObject::DestroyMarker() {
@@ -50,7 +50,8 @@ Task DragRotationObject::DragStep() {
     if (!on_area || !dummy || !axis) co_return;
     dummy->transform.SetPosition(goal);
     MyExtention::LookAt2D(axis->transform, goal, {0, 1, 0});
-    transform().local_euler.z += axis->transform.local_euler.z - axis_offset.z;
+    transform().SetLocalEuler(transform().LocalEuler() +
+                              Vec3{0, 0, axis->transform.LocalEuler().z - axis_offset.z});
 }
 
 void DragRotationObject::OnPointerUp() {

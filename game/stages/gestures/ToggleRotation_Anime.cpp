@@ -11,7 +11,7 @@ void ToggleRotation_Anime::Change_Rotation() {
     pre_roll_state = roll_state;
     if (roll_state + 1 >= int(change_rotation.size())) {
         roll_state = 0;
-        StartTask(Turn(target_object->transform.local_euler, change_rotation[0]),
+        StartTask(Turn(target_object->transform.LocalEuler(), change_rotation[0]),
                   "ToggleRotation_Anime.Return");
     } else {
         ++roll_state;
@@ -24,7 +24,7 @@ Task ToggleRotation_Anime::Turn(Vec3 from, Vec3 to) {
     auto* tween = target_object->GetComponent<TweenRotation>();
     if (!tween) {
         Log::Warn("ToggleRotation_Anime: " + target_object->Path() + " has no rotation tween");
-        target_object->transform.local_euler = to;
+        target_object->transform.SetLocalEuler(to);
         co_return;
     }
     tween->from = from;

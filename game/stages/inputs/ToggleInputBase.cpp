@@ -43,10 +43,10 @@ void ToggleInputBase::ToggleElement(int num) {
                 sprite->color = change_color[v];
             break;
         case Mode::Position:
-            if (v < int(change_transform.size())) element->transform.local_position = change_transform[v];
+            if (v < int(change_transform.size())) element->transform.SetLocalPosition(change_transform[v]);
             break;
         case Mode::Rotation:
-            if (v < int(change_transform.size())) element->transform.local_euler = change_transform[v];
+            if (v < int(change_transform.size())) element->transform.SetLocalEuler(change_transform[v]);
             break;
     }
 }

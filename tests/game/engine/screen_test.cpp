@@ -8,7 +8,7 @@ namespace {
 class Screens : public StageContentTest {
   protected:
     ScreenManager& Room() { return *Game()->screen; }
-    Vec3 At(const std::string& path) { return engine().Scenes().FindObject(path)->transform.local_position; }
+    Vec3 At(const std::string& path) { return engine().Scenes().FindObject(path)->transform.LocalPosition(); }
 };
 
 TEST_F(Screens, TheMoveWordsShowOnlyTheirNeighbour) {

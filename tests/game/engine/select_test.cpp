@@ -112,21 +112,21 @@ TEST_P(ShutTickets, ATapOnAShutStageShakesItsTicketPlaysTheRefusalAndSaysWhy) {
     ShowSelect();
     GameObject* ticket = Find(Shut(c.tapped));
     ASSERT_NE(ticket, nullptr);
-    const Vec3 rest = ticket->transform.local_position;
+    const Vec3 rest = ticket->transform.LocalPosition();
     Play("tap " + Shut(c.tapped));
     float widest = 0;
     for (int frame = 0; frame < 30; ++frame) {
         engine().Frame();
-        widest = std::max(widest, std::abs(ticket->transform.local_position.x - rest.x));
+        widest = std::max(widest, std::abs(ticket->transform.LocalPosition().x - rest.x));
     }
     EXPECT_GT(widest, 5.f) << "shaking";
-    EXPECT_EQ(ticket->transform.local_position.y, rest.y);
+    EXPECT_EQ(ticket->transform.LocalPosition().y, rest.y);
     EXPECT_EQ(Played("btn_cancel"), 1);
     Play(std::string("expect text \"") + c.line + "\"\nwait 0.1");
     const float note_y = Find("LockedNote")->transform.Position().y;
     EXPECT_LT(note_y, rest.y) << "below the ticket";
     EXPECT_GT(note_y, rest.y - 170) << "above the next row's middle";
-    EXPECT_EQ(ticket->transform.local_position.x, rest.x) << "back where it was";
+    EXPECT_EQ(ticket->transform.LocalPosition().x, rest.x) << "back where it was";
     Play(std::string("expect text \"") + c.line + "\"\nwait 1.6");
     EXPECT_FALSE(Shown("LockedNote")) << "the line goes after a moment";
     EXPECT_EQ(Logged("SceneMove"), 0);

@@ -22,13 +22,13 @@ class UiFadeTest : public test::PresentationTest {
         GameObject* ui = Root("UI");
         ui->AddComponent<Panel>();
         GameObject* button = ui->CreateChild("Btn");
-        button->transform.local_position = {360, 640, 0};
+        button->transform.SetLocalPosition({360, 640, 0});
         button->AddComponent<Sprite>()->size = {200, 200};
         button->AddComponent<Button>()->on_click.AddListener([this] { ++clicks_; });
 
         GameObject* cover = Root("Cover");
         cover->AddComponent<Panel>()->depth = 100;
-        cover->transform.local_position = {360, 640, 0};
+        cover->transform.SetLocalPosition({360, 640, 0});
         auto* sprite = cover->AddComponent<Sprite>();
         sprite->size = {720, 1280};
         sprite->color = {0, 0, 0, 0};

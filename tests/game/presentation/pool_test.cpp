@@ -41,7 +41,7 @@ TEST_F(ObjectPoolTest, AReleasedCopyIsHandedOutAgainMovedAndActive) {
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->ActiveInHierarchy());
     EXPECT_EQ(again->transform.Position(), (Vec3{50, 60, 0}));
-    EXPECT_EQ(again->transform.local_euler, (Vec3{0, 0, 30}));
+    EXPECT_EQ(again->transform.LocalEuler(), (Vec3{0, 0, 30}));
     EXPECT_NE(pool_->GetPooledObject(template_), first);
 }
 

@@ -19,7 +19,7 @@ class TouchSceneTest : public EngineFixture {
 
     GameObject* Root(const std::string& name, Vec3 at = {}) {
         GameObject* o = scene_->AddRoot(std::make_unique<GameObject>(name));
-        o->transform.local_position = at;
+        o->transform.SetLocalPosition(at);
         return o;
     }
     // A pressable box: a collider of the given size (and a kinematic body, so it meets triggers).

@@ -23,7 +23,7 @@ TEST_F(GestureSceneTest, PiecesDraggedOntoPlacesSnapAndOpenTheBoard) {
         "wait 0.1\n");
     auto* board = Find("DragBoard")->GetComponent<Gimmic_DragObject>();
     EXPECT_EQ(board->input_text, "0");
-    EXPECT_EQ(Find("PieceA")->transform.local_position, Find("Place0")->transform.local_position);
+    EXPECT_EQ(Find("PieceA")->transform.LocalPosition(), Find("Place0")->transform.LocalPosition());
     EXPECT_FALSE(Find("Place0")->GetComponent<Collider2D>()->Enabled());
     EXPECT_TRUE(Find("Place1")->GetComponent<Collider2D>()->Enabled());
     Play(
@@ -34,7 +34,7 @@ TEST_F(GestureSceneTest, PiecesDraggedOntoPlacesSnapAndOpenTheBoard) {
         "wait 0.1\n"
         "expect text \"開いた！\"\n");
     EXPECT_EQ(board->input_text, "025");
-    EXPECT_EQ(Find("PieceC")->transform.local_position, Find("Place5")->transform.local_position);
+    EXPECT_EQ(Find("PieceC")->transform.LocalPosition(), Find("Place5")->transform.LocalPosition());
 }
 
 TEST_F(GestureSceneTest, APieceTakenOutOfItsPlaceEmptiesIt) {
@@ -56,7 +56,7 @@ TEST_F(GestureSceneTest, APiecePressedAgainBeforeItsDropSettledCanStillLeaveItsP
         "wait 0.1\n");
     EXPECT_EQ(Find("DragBoard")->GetComponent<Gimmic_DragObject>()->input_text, "");
     EXPECT_TRUE(Find("Place0")->GetComponent<Collider2D>()->Enabled());
-    EXPECT_EQ(Find("PieceA")->transform.local_position.y, 300);
+    EXPECT_EQ(Find("PieceA")->transform.LocalPosition().y, 300);
 }
 
 TEST_F(GestureSceneTest, RubbingUpAndRightCleansTheWindow) {
@@ -92,12 +92,12 @@ TEST_F(GestureSceneTest, CirclingTheDialTurnsItWithThePointer) {
         engine().Frame();
     }
     player().Frames(2);  // the last turn lands a frame after the pointer got there
-    EXPECT_NEAR(dial->transform.local_euler.z, 90, 1);
+    EXPECT_NEAR(dial->transform.LocalEuler().z, 90, 1);
     Release();
     player().Frames(1);
     EXPECT_FALSE(Find("Board/Dial/Axis"));
     EXPECT_FALSE(Find("dummy"));
-    EXPECT_NEAR(dial->transform.local_euler.z, 90, 1);
+    EXPECT_NEAR(dial->transform.LocalEuler().z, 90, 1);
 }
 
 TEST_F(GestureSceneTest, TheLeverStepsThroughItsAngles) {
@@ -105,7 +105,7 @@ TEST_F(GestureSceneTest, TheLeverStepsThroughItsAngles) {
     std::vector<float> seen;
     for (int i = 0; i < 4; ++i) {
         Play("tap Lever\n");
-        seen.push_back(Find("Lever")->transform.local_euler.z);
+        seen.push_back(Find("Lever")->transform.LocalEuler().z);
     }
     EXPECT_EQ(seen, (std::vector<float>{45, 90, 0, 45}));
 }

@@ -71,7 +71,7 @@ class DragMoveTest : public test::TouchSceneTest {
         TouchSceneTest::SetUp();
         GameObject* frame = Root("Frame", {100, 100, 0});
         piece_ = frame->CreateChild("Piece");
-        piece_->transform.local_position = {100, 100, 0};
+        piece_->transform.SetLocalPosition({100, 100, 0});
         piece_->AddComponent<BoxCollider2D>()->size = {80, 80};
         drag_ = piece_->AddComponent<DragMoveObject>();
     }
@@ -82,7 +82,7 @@ class DragMoveTest : public test::TouchSceneTest {
 TEST_F(DragMoveTest, FollowsThePointerKeepingItsGrip) {
     Press({210, 190});
     MoveTo({410, 290}, 5);
-    EXPECT_EQ(piece_->transform.local_position, (Vec3{300, 200, 0}));
+    EXPECT_EQ(piece_->transform.LocalPosition(), (Vec3{300, 200, 0}));
     Release();
     EXPECT_EQ(drag_->offset, Vec3{});
 }
@@ -93,14 +93,14 @@ TEST_F(DragMoveTest, ALimitStopsAtTheBoxAndSetsAnEdgeObjectBackOnIt) {
     drag_->limit_max = {150, 120, 0};
     Press({200, 200});
     MoveTo({500, 400}, 10);
-    EXPECT_EQ(piece_->transform.local_position, (Vec3{150, 120, 0}));
+    EXPECT_EQ(piece_->transform.LocalPosition(), (Vec3{150, 120, 0}));
     Release();
-    piece_->transform.local_position = {150.005f, 60, 0};  // just outside, within the 0.01 slack
+    piece_->transform.SetLocalPosition({150.005f, 60, 0});  // just outside, within the 0.01 slack
     Press({250.005f, 160});
     MoveTo({200, 160}, 2);
-    EXPECT_FLOAT_EQ(piece_->transform.local_position.x, 100.f);
+    EXPECT_FLOAT_EQ(piece_->transform.LocalPosition().x, 100.f);
     MoveTo({400, 160}, 2);
-    EXPECT_FLOAT_EQ(piece_->transform.local_position.x, 150.f);
+    EXPECT_FLOAT_EQ(piece_->transform.LocalPosition().x, 150.f);
 }
 
 TEST_F(DragMoveTest, APausedPieceStaysButStillRecordsThePress) {
@@ -108,7 +108,7 @@ TEST_F(DragMoveTest, APausedPieceStaysButStillRecordsThePress) {
     Press({200, 200});
     EXPECT_NE(drag_->screen_point, Vec3{});
     MoveTo({400, 400}, 5);
-    EXPECT_EQ(piece_->transform.local_position, (Vec3{100, 100, 0}));
+    EXPECT_EQ(piece_->transform.LocalPosition(), (Vec3{100, 100, 0}));
     Release();
     EXPECT_EQ(drag_->screen_point, Vec3{});
 }
@@ -246,7 +246,7 @@ class ContactTest : public test::TouchSceneTest {
         b_ = Box("B", {600, 100, 0}, {50, 50}, true);
     }
     void MoveTo(GameObject* o, Vec3 at) {
-        o->transform.local_position = at;
+        o->transform.SetLocalPosition(at);
         engine().Frame();
     }
     GameObject* place_ = nullptr;
@@ -315,15 +315,15 @@ TEST_F(ToggleAnimeTest, TurnsBackToTheFirstAngleFromWhereverItStands) {
     toggle->Change_Rotation();
     EXPECT_FALSE(knob->GetComponent<BoxCollider2D>()->Enabled());
     player().Seconds(0.4);
-    EXPECT_EQ(knob->transform.local_euler, (Vec3{0, 0, 90}));
+    EXPECT_EQ(knob->transform.LocalEuler(), (Vec3{0, 0, 90}));
     EXPECT_TRUE(knob->GetComponent<BoxCollider2D>()->Enabled());
     toggle->Change_Rotation();
     player().Seconds(0.4);
-    knob->transform.local_euler = {0, 0, 200};  // pushed on by something else
+    knob->transform.SetLocalEuler({0, 0, 200});  // pushed on by something else
     toggle->Change_Rotation();
     EXPECT_EQ(toggle->roll_state, 0);
     player().Seconds(0.4);
-    EXPECT_EQ(knob->transform.local_euler, (Vec3{0, 0, 0}));
+    EXPECT_EQ(knob->transform.LocalEuler(), (Vec3{0, 0, 0}));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(ToggleTest, AnElementCyclesThroughItsValues) {
         seen.push_back(toggle->input_num[0]);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
-    EXPECT_EQ(toggle->input_objs[0]->transform.local_euler, (Vec3{0, 0, 90}));
+    EXPECT_EQ(toggle->input_objs[0]->transform.LocalEuler(), (Vec3{0, 0, 90}));
 }
 
 TEST_F(ToggleTest, ValuesAreWrittenWithoutSeparators) {
@@ -174,7 +174,7 @@ TEST_F(ToggleTest, ResetShowsValueZeroInEachMode) {
     toggle->ToggleInput(1);
     toggle->TenkeyReset();
     EXPECT_EQ(toggle->Combination(), "00");
-    EXPECT_EQ(toggle->input_objs[1]->transform.local_euler, (Vec3{0, 0, 0}));
+    EXPECT_EQ(toggle->input_objs[1]->transform.LocalEuler(), (Vec3{0, 0, 0}));
 }
 
 class KeyboardTest : public test::TouchSceneTest {

@@ -294,7 +294,7 @@ TEST_F(Stage01LateTest, APieceDroppedNearItsPlaceSnapsIntoItAndNoOtherPlaceTakes
     PlayWalkthroughUpTo("Each piece goes onto its dashed place");
     const std::string board = "Upscreens/Common/item_paper_01/";
     auto at = [&](const std::string& name) {
-        return engine().Scenes().FindObject(board + name)->transform.local_position;
+        return engine().Scenes().FindObject(board + name)->transform.LocalPosition();
     };
     Play("drag " + board + "Piece0 305 820 0.4\nwait 0.1");  // a little right of and below its place
     EXPECT_EQ(at("Piece0").x, at("Place0").x);

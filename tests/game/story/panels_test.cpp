@@ -138,7 +138,7 @@ class ClearPanelTest : public PanelsTest {
 TEST_F(ClearPanelTest, TheButtonTakesTapsOnlyOnceTheDecorationsAreIn) {
     EXPECT_FALSE(clear_->obj->ActiveSelf());
     EXPECT_FALSE(Tappable(clear_->btn_clear.Get()));
-    const Vec3 left_start = clear_->deco_left->transform.local_position;
+    const Vec3 left_start = clear_->deco_left->transform.LocalPosition();
     TaskHandle show = clear_->StartTask(clear_->ClearShow(0));
     EXPECT_TRUE(clear_->obj->ActiveSelf());
     player().Seconds(1.0);
@@ -146,7 +146,7 @@ TEST_F(ClearPanelTest, TheButtonTakesTapsOnlyOnceTheDecorationsAreIn) {
     for (int i = 0; i < 600 && show.IsRunning(); ++i) player().Frames(1);
     EXPECT_TRUE(Tappable(clear_->btn_clear.Get()));
     EXPECT_FLOAT_EQ(left_->from.x, left_start.x);
-    EXPECT_FLOAT_EQ(clear_->deco_left->transform.local_position.x, left_->to.x);
+    EXPECT_FLOAT_EQ(clear_->deco_left->transform.LocalPosition().x, left_->to.x);
 }
 
 TEST_F(ClearPanelTest, HidingSendsEachDecorationTowardsTheOthersStart) {
@@ -154,8 +154,8 @@ TEST_F(ClearPanelTest, HidingSendsEachDecorationTowardsTheOthersStart) {
     const float left_start = left_->from.x;
     const float right_start = right_->from.x;
     Run(clear_->ClearHide_A(0.5f));
-    EXPECT_FLOAT_EQ(clear_->deco_left->transform.local_position.x, right_start);
-    EXPECT_FLOAT_EQ(clear_->deco_right->transform.local_position.x, left_start);
+    EXPECT_FLOAT_EQ(clear_->deco_left->transform.LocalPosition().x, right_start);
+    EXPECT_FLOAT_EQ(clear_->deco_right->transform.LocalPosition().x, left_start);
     EXPECT_FLOAT_EQ(button_->Value(), 0);
 }
 
@@ -197,15 +197,15 @@ TEST_F(PanelsTest, TheMapSlidesOutAndBackAndItsButtonRestsWhileItMoves) {
     EXPECT_FALSE(Tappable(button));
     player().Seconds(0.2);
     EXPECT_TRUE(Tappable(button));
-    EXPECT_FLOAT_EQ(sheet->transform.local_position.x, map->show_pos.x);
+    EXPECT_FLOAT_EQ(sheet->transform.LocalPosition().x, map->show_pos.x);
     map->MapChange();
     player().Seconds(0.6);
     EXPECT_FALSE(map->IsOut());
     EXPECT_FALSE(map->map_base->ActiveSelf());
-    EXPECT_FLOAT_EQ(sheet->transform.local_position.x, map->hide_pos.x);
+    EXPECT_FLOAT_EQ(sheet->transform.LocalPosition().x, map->hide_pos.x);
 
     map->MapToggle(true);
-    EXPECT_FLOAT_EQ(sheet->transform.local_position.x, map->show_pos.x);
+    EXPECT_FLOAT_EQ(sheet->transform.LocalPosition().x, map->show_pos.x);
     EXPECT_TRUE(map->IsOut());
     EXPECT_TRUE(Tappable(button));
 }

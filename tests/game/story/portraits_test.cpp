@@ -15,7 +15,7 @@ class PortraitsTest : public StoryTest {
         StoryTest::SetUp();
         layer_ = Prefab("Panel_Portraits");
         // Where a stage's bottom bar puts it: the area's bottom edge 396 px up, across the screen.
-        layer_->transform.local_position = {360, 396, 0};
+        layer_->transform.SetLocalPosition({360, 396, 0});
         chara_ = layer_->GetComponent<UI_Character>();
         text_ = TypingText();
         text_->chara = chara_;

@@ -77,7 +77,7 @@ TEST(Slice, CountsCharactersNotBytes) {
 TEST(LookAt2D, TurnsRightOrUpTowardTheTarget) {
     GameObject parent("parent");
     GameObject* child = parent.CreateChild("child");
-    parent.transform.local_euler = {0, 0, 30};
+    parent.transform.SetLocalEuler({0, 0, 30});
     MyExtention::LookAt2D(child->transform, {0, 10, 0}, {1, 0, 0});
     EXPECT_NEAR(child->transform.WorldEuler().z, 90, 1e-3);
     MyExtention::LookAt2D(child->transform, {0, 10, 0}, {0, 1, 0});

@@ -13,7 +13,7 @@ class ObjectLinerTest : public test::EngineFixture {
         EngineFixture::SetUp();
         Scene* scene = engine().Scenes().CreateScene("LinerTest");
         target_ = scene->AddRoot(std::make_unique<GameObject>("Target"));
-        target_->transform.local_position = {300, 400, 0};
+        target_->transform.SetLocalPosition({300, 400, 0});
         mover_ = scene->AddRoot(std::make_unique<GameObject>("Mover"));
         mover_->SetActive(false);
         events_ = mover_->AddComponent<AddEventDelegate>();

@@ -35,11 +35,11 @@ TEST(Hierarchy, FindPathsAndActiveInHierarchy) {
 
 TEST(Hierarchy, WorldTransformComposesParents) {
     GameObject root("Root");
-    root.transform.local_position = {100, 50, 0};
-    root.transform.local_euler = {0, 0, 90};
-    root.transform.local_scale = {2, 2, 1};
+    root.transform.SetLocalPosition({100, 50, 0});
+    root.transform.SetLocalEuler({0, 0, 90});
+    root.transform.SetLocalScale({2, 2, 1});
     GameObject* child = root.CreateChild("C");
-    child->transform.local_position = {10, 0, 0};
+    child->transform.SetLocalPosition({10, 0, 0});
     const Vec3 p = child->transform.Position();
     EXPECT_NEAR(p.x, 100, 1e-3);
     EXPECT_NEAR(p.y, 70, 1e-3);
@@ -47,6 +47,72 @@ TEST(Hierarchy, WorldTransformComposesParents) {
     const Vec3 back = child->transform.Position();
     EXPECT_NEAR(back.x, 0, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+// Root (100, 0) > Mid (10, 0) > Leaf (1, 0), and Other (0, 500) beside them. Each case reads the leaf first,
+// so its world matrix is cached, changes one thing and reads again.
+TEST(Hierarchy, CachedWorldPositionFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject& root, GameObject& mid, GameObject& leaf, GameObject& other);
+        Vec3 leaf_after;
+    } cases[] = {
+        {"parent moved",
+         [](auto&, auto& mid, auto&, auto&) {
+             mid.transform.SetLocalPosition({20, 0, 0});
+         },
+         {121, 0, 0}},
+        {"grandparent rotated",
+         [](auto& root, auto&, auto&, auto&) {
+             root.transform.SetLocalEuler({0, 0, 90});
+         },
+         {100, 11, 0}},
+        {"grandparent scaled",
+         [](auto& root, auto&, auto&, auto&) {
+             root.transform.SetLocalScale({2, 2, 1});
+         },
+         {122, 0, 0}},
+        {"leaf moved",
+         [](auto&, auto&, auto& leaf, auto&) {
+             leaf.transform.SetLocalPosition({5, 0, 0});
+         },
+         {115, 0, 0}},
+        {"reparented", [](auto&, auto&, auto& leaf, auto& other) { leaf.SetParent(&other); }, {1, 500, 0}},
+        {"reparented keeping its place",
+         [](auto&, auto&, auto& leaf, auto& other) { leaf.SetParent(&other, true); },
+         {111, 0, 0}},
+        {"parent reparented",
+         [](auto&, auto& mid, auto&, auto& other) { mid.SetParent(&other); },
+         {11, 500, 0}},
+        {"new parent moved after the move",
+         [](auto&, auto&, auto& leaf, auto& other) {
+             leaf.SetParent(&other);
+             (void)leaf.transform.Position();
+             other.transform.SetLocalPosition({0, 600, 0});
+         },
+         {1, 600, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject root("Root"), other("Other");
+        root.transform.SetLocalPosition({100, 0, 0});
+        other.transform.SetLocalPosition({0, 500, 0});
+        GameObject* mid = root.CreateChild("Mid");
+        mid->transform.SetLocalPosition({10, 0, 0});
+        GameObject* leaf = mid->CreateChild("Leaf");
+        leaf->transform.SetLocalPosition({1, 0, 0});
+        const Vec3 before = leaf->transform.Position();
+        EXPECT_NEAR(before.x, 111, 1e-3);
+        EXPECT_NEAR(before.y, 0, 1e-3);
+
+        c.apply(root, *mid, *leaf, other);
+        const Vec3 after = leaf->transform.Position();
+        EXPECT_NEAR(after.x, c.leaf_after.x, 1e-3);
+        EXPECT_NEAR(after.y, c.leaf_after.y, 1e-3);
+        const Vec3 direct = leaf->Parent()->transform.TransformPoint(leaf->transform.LocalPosition());
+        EXPECT_NEAR(direct.x, after.x, 1e-3) << "the parent's own matrix agrees";
+        EXPECT_NEAR(direct.y, after.y, 1e-3);
+    }
 }
 
 TEST(Lifecycle, HooksFollowActivationEnablingAndDestruction) {

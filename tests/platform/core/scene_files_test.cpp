@@ -41,7 +41,7 @@ TEST(SceneFiles, FillEveryFieldKindAndResolveReferencesWrittenLater) {
     EXPECT_EQ(p->numbers, (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(p->targets.size(), 2u);
     EXPECT_EQ(p->targets[0].Get(), scene->Find("Board"));
-    EXPECT_EQ(scene->Find("Controller")->transform.local_position, (Vec3{10, 20, 0}));
+    EXPECT_EQ(scene->Find("Controller")->transform.LocalPosition(), (Vec3{10, 20, 0}));
     Probe::Journal().clear();
     p->on_fire.Invoke();
     EXPECT_THAT(Probe::Journal(), ::testing::ElementsAre("Piece.PingInt 4", "Piece.PingObject Controller"));
@@ -181,7 +181,7 @@ TEST(Prefabs, InstancesTakeOverridesAndReferToSceneObjects) {
     Probe* back = s->Find("UI/BtnBack")->GetComponent<Probe>();
     EXPECT_EQ(back->count, 5);
     EXPECT_EQ(back->target.Get(), s->Find("UI"));
-    EXPECT_EQ(s->Find("UI")->transform.local_position.y, 100);
+    EXPECT_EQ(s->Find("UI")->transform.LocalPosition().y, 100);
     EXPECT_FALSE(s->Find("UI/BtnTap")->ActiveSelf());
     EXPECT_EQ(s->Find("UI/BtnTap")->GetComponent<Probe>()->buddy.Get(), back);
     Probe* second_back = s->Find("Second/BtnBack")->GetComponent<Probe>();

@@ -17,7 +17,7 @@ class CameraTest : public ::testing::Test {
   protected:
     Camera* MakeCamera(const std::string& name, Vec3 position, bool is_main, bool is_ui) {
         auto object = std::make_unique<GameObject>(name);
-        object->transform.local_position = position;
+        object->transform.SetLocalPosition(position);
         auto* camera = scene->AddRoot(std::move(object))->AddComponent<Camera>();
         camera->is_main = is_main;
         camera->is_ui = is_ui;

@@ -48,7 +48,7 @@ class PointerDispatcherTest : public ::testing::Test {
     }
     GameObject* Object(const std::string& name, Vec3 position) {
         auto object = std::make_unique<GameObject>(name);
-        object->transform.local_position = position;
+        object->transform.SetLocalPosition(position);
         GameObject* o = scene->AddRoot(std::move(object));
         recorder = o->AddComponent<Recorder>(log);
         return o;
@@ -189,7 +189,7 @@ TEST_F(PointerDispatcherTest, HandlerThatHidesItsObjectEndsTheGesture) {
 
 TEST_F(PointerDispatcherTest, UiCameraShiftsWhereTheTapLands) {
     auto camera_object = std::make_unique<GameObject>("UiCamera");
-    camera_object->transform.local_position = {200, 0, 0};
+    camera_object->transform.SetLocalPosition({200, 0, 0});
     auto* camera = scene->AddRoot(std::move(camera_object))->AddComponent<Camera>();
     camera->is_ui = true;
     // Screen (100, 100) is world (300, 100) through this camera.

@@ -15,9 +15,9 @@ class PhysicsFixture : public ::testing::Test {
   protected:
     GameObject* Make(const std::string& name, Vec3 position = {}, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
         auto object = std::make_unique<GameObject>(name);
-        object->transform.local_position = position;
-        object->transform.local_euler = euler;
-        object->transform.local_scale = scale;
+        object->transform.SetLocalPosition(position);
+        object->transform.SetLocalEuler(euler);
+        object->transform.SetLocalScale(scale);
         return scene->AddRoot(std::move(object));
     }
 

@@ -47,7 +47,7 @@ class ContactTest : public PhysicsFixture {
         piece->AddComponent<Recorder>(log);
     }
     void DragTo(float x) {
-        piece->transform.local_position.x = x;
+        piece->transform.SetLocalPosition({x, 300, 0});
         world.Step(1.f / 60);
     }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
@@ -74,7 +74,7 @@ TEST_F(ContactTest, PieceDraggedThroughTheSlot) {
 }
 
 TEST_F(ContactTest, DroppedPieceIsNoticedWithoutStepping) {
-    piece->transform.local_position.x = 300;
+    piece->transform.SetLocalPosition({300, 300, 0});
     world.UpdateContacts();
     EXPECT_EQ(Take().size(), 2u);
 }
@@ -155,7 +155,7 @@ TEST_F(ContactTest, RotatedBoxesOverlapBySeparatingAxes) {
     b->AddComponent<Recorder>(log);
     world.Step(1.f / 60);
     EXPECT_TRUE(Take().empty());
-    b->transform.local_euler.z = -45;
+    b->transform.SetLocalEuler({0, 0, -45});
     world.Step(1.f / 60);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A:CollisionEnter:B", "B:CollisionEnter:A"}));
 }

@@ -67,7 +67,7 @@ TEST_F(PickTest, OnlyLiveCollidersAreHit) {
     GameObject* under_inactive_parent = At("Parent", -10);
     under_inactive_parent->SetActive(false);
     GameObject* hidden_child = under_inactive_parent->CreateChild("HiddenChild");
-    hidden_child->transform.local_position = {0, 0, 0};
+    hidden_child->transform.SetLocalPosition({0, 0, 0});
     Box(hidden_child);
     Box(At("Disabled", -10))->SetEnabled(false);
     GameObject* doomed = At("Doomed", -10);

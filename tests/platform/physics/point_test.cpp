@@ -78,7 +78,7 @@ using HierarchyPointTest = PhysicsFixture;
 TEST_F(HierarchyPointTest, ParentRotationAndScaleCarryToTheChild) {
     GameObject* parent = Make("Parent", {200, 200, 0}, {0, 0, 90}, {2, 2, 1});
     GameObject* child = parent->CreateChild("Child");
-    child->transform.local_position = {50, 0, 0};
+    child->transform.SetLocalPosition({50, 0, 0});
     auto* box = child->AddComponent<BoxCollider2D>();
     box->size = {10, 10};
     // Local (50, 0) under the parent is world (200, 300); the box is 20 wide there.

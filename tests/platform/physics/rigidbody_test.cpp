@@ -46,13 +46,13 @@ TEST_F(RigidbodyTest, FrozenAxesAndRotationStayPut) {
     EXPECT_NEAR(body->transform().Position().x, 50 + 60 * kStep * kSteps, 1e-2);
     EXPECT_FLOAT_EQ(body->transform().Position().y, 500);
     EXPECT_FLOAT_EQ(body->transform().Position().z, 3);
-    EXPECT_FLOAT_EQ(body->transform().local_euler.z, 0);
+    EXPECT_FLOAT_EQ(body->transform().LocalEuler().z, 0);
 
     auto* spinner = Make("Spinner")->AddComponent<Rigidbody2D>();
     spinner->freeze_position_x = spinner->freeze_position_y = true;
     spinner->angular_velocity = 90;
     Run(60);
-    EXPECT_NEAR(spinner->transform().local_euler.z, 90, 1e-3);
+    EXPECT_NEAR(spinner->transform().LocalEuler().z, 90, 1e-3);
     EXPECT_EQ(spinner->transform().Position(), (Vec3{0, 0, 0}));
 }
 

@@ -55,7 +55,7 @@ class UiTest : public ::testing::Test {
     GameObject* Make(const std::string& name, Vec3 position = {}, GameObject* parent = nullptr) {
         GameObject* o =
             parent ? parent->CreateChild(name) : scene->AddRoot(std::make_unique<GameObject>(name));
-        o->transform.local_position = position;
+        o->transform.SetLocalPosition(position);
         return o;
     }
 

@@ -32,7 +32,7 @@ TEST_P(AnchorPlacement, PinsToTheSideWithItsOffset) {
     Frame();
     EXPECT_EQ(pinned->Owner()->transform.Position().xy(), c.on_container);
 
-    box->Owner()->transform.local_position.x += 50;
+    box->Owner()->transform.SetLocalPosition(box->Owner()->transform.LocalPosition() + Vec3{50, 0, 0});
     Frame();
     EXPECT_EQ(pinned->Owner()->transform.Position().x, c.on_container.x + 50) << "it follows its container";
 }
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UiTest, AnchoredChildOfAMovedParentStillLandsOnTheScreenPoint) {
     GameObject* parent = Make("Parent", {300, 300, 0});
-    parent->transform.local_scale = {2, 2, 1};
+    parent->transform.SetLocalScale({2, 2, 1});
     Anchor* pinned = Make("Pinned", {}, parent)->AddComponent<Anchor>();
     pinned->side = AnchorSide::TopLeft;
     Frame();

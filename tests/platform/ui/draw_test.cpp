@@ -87,7 +87,7 @@ TEST_F(Draw, PanelAlphaMultipliesDownTheHierarchy) {
 
 TEST_F(Draw, PanelClipHidesWhatLiesOutsideIt) {
     GameObject* window = Group(0);
-    window->transform.local_position = {200, 200, 0};
+    window->transform.SetLocalPosition({200, 200, 0});
     window->GetComponent<Panel>()->clip = RectF{-50, -50, 100, 100};
     Square(window, {0, 0, 0}, kRed, 0, {300, 300});
     Render();
@@ -100,11 +100,11 @@ TEST_F(Draw, PanelClipHidesWhatLiesOutsideIt) {
 TEST_F(Draw, RectFollowsPivotScaleAndRotation) {
     Sprite* s = Square(nullptr, {100, 100, 0}, kRed, 0, {100, 20});
     s->pivot = {0, 0};
-    s->Owner()->transform.local_scale = {2, 1, 1};
+    s->Owner()->transform.SetLocalScale({2, 1, 1});
     EXPECT_EQ(s->WorldRect().x, 100);
     EXPECT_EQ(s->WorldRect().w, 200);
     Sprite* bar = Square(nullptr, {500, 500, 0}, kGreen, 0, {200, 20});
-    bar->Owner()->transform.local_euler = {0, 0, 90};
+    bar->Owner()->transform.SetLocalEuler({0, 0, 90});
     Render();
     EXPECT_TRUE(Near(PixelAt(290, 110), kRedPx));
     EXPECT_TRUE(Near(PixelAt(500, 580), kGreenPx)) << "turned upright about its centre";

@@ -20,7 +20,7 @@ class Tween : public UiTest {
         move->to = {100, 0, 0};
         move->on_finished.AddListener([this] { ++finished; });
     }
-    float X() const { return object->transform.local_position.x; }
+    float X() const { return object->transform.LocalPosition().x; }
 
     GameObject* object = nullptr;
     TweenPosition* move = nullptr;
@@ -63,7 +63,7 @@ TEST_F(Tween, PlaysBackFromWhereItIsAndResetsToTheStartOfItsDirection) {
 TEST_F(Tween, WaitsOutItsDelayThenMovesByTheRestOfTheFrame) {
     move->delay = 0.5f;
     move->ResetToBeginning();
-    object->transform.local_position.x = -1;
+    object->transform.SetLocalPosition({-1, 0, 0});
     Frames(29);
     EXPECT_FLOAT_EQ(X(), -1) << "nothing is sampled during the delay";
     Frames(16);
@@ -73,7 +73,7 @@ TEST_F(Tween, WaitsOutItsDelayThenMovesByTheRestOfTheFrame) {
 
     move->ResetToBeginning();
     move->PlayForward();
-    object->transform.local_position.x = -1;
+    object->transform.SetLocalPosition({-1, 0, 0});
     Frames(29);
     EXPECT_FLOAT_EQ(X(), -1) << "a reset arms the delay again";
 }
@@ -153,8 +153,8 @@ TEST_F(UiTest, EachTweenMovesItsOwnValue) {
     tint->to = {0, 0, 1, 1};
     tint->curve = TweenCurve::EaseInOut;
     Frames(30);
-    EXPECT_NEAR(o->transform.local_euler.z, 360, 1e-2);
-    EXPECT_NEAR(o->transform.local_scale.x, 2, 1e-4);
+    EXPECT_NEAR(o->transform.LocalEuler().z, 360, 1e-2);
+    EXPECT_NEAR(o->transform.LocalScale().x, 2, 1e-4);
     EXPECT_TRUE(Near(sprite->color, {0.5f, 0.5f, 1, 1}));
 
     GameObject* group = Make("Group");
@@ -185,7 +185,7 @@ TEST_F(UiTest, BeginTweensFromTheCurrentValue) {
     int done = 0;
     TweenPosition::Begin(o, 0, Vec3{5, 6, 0})->on_finished.AddListener([&] { ++done; });
     Frame();
-    EXPECT_EQ(o->transform.local_position, (Vec3{5, 6, 0}));
+    EXPECT_EQ(o->transform.LocalPosition(), (Vec3{5, 6, 0}));
     EXPECT_EQ(done, 1) << "no duration finishes on the next frame";
 }
 
