@@ -152,10 +152,6 @@ void Manager01::Record(const std::string& name, const std::string& state) {
         Log::Error("Manager01: no querymanager set on " + Owner()->Path() + "; " + name + " not recorded");
 }
 
-void Manager01::ShowBottom(bool show) {
-    if (ToolbarView* tool = Tool()) Activate(tool->bottom, show);
-}
-
 void Manager01::TapChara() {
     if (talk_flg == 0) {
         UpscreenShow("TextUp", UpscreenMode::Upscreen);
@@ -410,7 +406,8 @@ Task Manager01::OpenLockCan() {
 void Manager01::InputAction02(int num) {
     GameSound::PlaySE("comm_input_01");
     if (btn) btn->top_limiter = true;
-    ShowBottom(false);
+    // Until the check the bar stays drawn but takes no tap: a hidden bar flashes the bare screen.
+    HoldBars(true);
     if (St01_Input_02* toggle = st01_input_02.Get()) toggle->ToggleInput(num);
     invoke_check_02.Stop();
     invoke_check_02 = StartTask(CheckInvoke02(), "Manager01.CheckInvoke02");
@@ -428,7 +425,7 @@ void Manager01::InputClear02() {
 
 void Manager01::InputFaild02() {
     if (btn) btn->top_limiter = false;
-    ShowBottom(true);
+    HoldBars(false);
 }
 
 Task Manager01::OpenLockTool() {

@@ -104,7 +104,6 @@ class Manager01 : public GameManager {
     // Steps 1 to 6 of every scrap: the views it leaves, the pieces it brings, where it lay.
     void GetPaper(const std::vector<Ref<GameObject>>& views, std::vector<int> pieces,
                   const std::string& record, const std::string& reopen, const std::string& own_close_up);
-    void ShowBottom(bool show);
 
     Task BtnInput01(int num);
     Task CheckInvoke02();

@@ -260,15 +260,15 @@ TEST_F(Stage01LateTest, KnobPressesInQuickSuccessionAreCheckedOnceHalfASecondAft
     OpenToolbox();
     ASSERT_EQ(game_->up_screen->now_up, "item_toolbox_01");
     Knob(1);
-    EXPECT_FALSE(Shown("Toolbar/Bottom"));
+    ExpectBarsHeld(true);
     EXPECT_TRUE(game_->btn->top_limiter);
     Play("wait 0.3");
     Knob(2);
     Play("wait 0.3");
     // Past half a second since the first press, but not since the second: no check yet.
-    EXPECT_FALSE(Shown("Toolbar/Bottom"));
+    ExpectBarsHeld(true);
     Play("wait 0.4");
-    EXPECT_TRUE(Shown("Toolbar/Bottom"));
+    ExpectBarsHeld(false);
     EXPECT_FALSE(game_->btn->top_limiter);
     EXPECT_TRUE(game_->st01_input_obj_02->ActiveSelf());
 }
