@@ -35,18 +35,21 @@ inline void RegisterEverything() {
     done = true;
 }
 
+// The engine every test starts: packaged content, offscreen drawing, no audio device, seed 1.
+inline EngineOptions TestEngineOptions(const std::filesystem::path& data_dir) {
+    EngineOptions o;
+    o.content_dir = VN_CONTENT_DIR;
+    o.data_dir = data_dir.string();
+    o.video = VideoMode::Offscreen;
+    o.audio = false;
+    o.seed = 1;
+    return o;
+}
+
 class EngineFixture : public ::testing::Test {
   protected:
     // Tests that need other options override this before SetUp runs.
-    virtual EngineOptions Options() {
-        EngineOptions o;
-        o.content_dir = VN_CONTENT_DIR;
-        o.data_dir = data_dir_.string();
-        o.video = VideoMode::Offscreen;
-        o.audio = false;
-        o.seed = 1;
-        return o;
-    }
+    virtual EngineOptions Options() { return TestEngineOptions(data_dir_); }
 
     void SetUp() override {
         RegisterEverything();

@@ -99,12 +99,7 @@ class BrokenDatabaseTest : public ::testing::TestWithParam<Damage> {
             if (level >= Log::Level::Warn && !line.starts_with("net:")) start.problems.emplace_back(line);
         });
         {
-            EngineOptions options;
-            options.content_dir = VN_CONTENT_DIR;
-            options.data_dir = data_.string();
-            options.video = VideoMode::Offscreen;
-            options.audio = false;
-            options.seed = 1;
+            EngineOptions options = test::TestEngineOptions(data_);
             Engine engine(options);
             if (engine.Init()) {
                 Player player(engine, PlayerOptions{});

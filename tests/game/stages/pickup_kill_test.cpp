@@ -39,13 +39,7 @@ class PickupKillTest : public ::testing::Test {
     int PlayPickup(const std::string& kill_at) {
         RegisterEverything();
         BuildConfig::SetCommandLine({"SetupLoadType=Local"});
-        EngineOptions options;
-        options.content_dir = VN_CONTENT_DIR;
-        options.data_dir = data_.string();
-        options.video = VideoMode::Offscreen;
-        options.audio = false;
-        options.seed = 1;
-        auto engine = std::make_unique<Engine>(options);
+        auto engine = std::make_unique<Engine>(TestEngineOptions(data_));
         if (!engine->Init()) return 2;
         Player player(*engine, PlayerOptions{});
         if (!Play(player,
