@@ -2,6 +2,7 @@
 
 #include "game/presentation/SoundManager.h"
 #include "platform/core/SceneManager.h"
+#include "platform/store/SettingsStore.h"
 
 namespace vn {
 
@@ -35,6 +36,20 @@ void GameSound::PauseAll() {
 
 void GameSound::ResumeAll() {
     if (SoundManager* sound = Sound()) sound->MuteOff();
+}
+
+void GameSound::PauseForAd() {
+    if (SoundManager* sound = Sound()) sound->MuteOn();
+}
+
+void GameSound::RestoreAfterAd() {
+    SoundManager* sound = Sound();
+    if (!sound) return;
+    SettingsStore* store = SettingsStore::Current();
+    if (!store || store->GetString("MUTESETTING", "OFF") == "OFF")
+        sound->MuteOff();
+    else
+        sound->MuteOn();
 }
 
 }  // namespace vn

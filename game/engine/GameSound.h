@@ -15,6 +15,10 @@ class GameSound {
     // Around the app going to the background.
     static void PauseAll();
     static void ResumeAll();
+    // Around a full-screen ad: everything pauses while it shows; afterwards it plays on only when
+    // the player's switch ("MUTESETTING") has sound on, else it stays paused until the switch does.
+    static void PauseForAd();
+    static void RestoreAfterAd();
 };
 
 }  // namespace vn

@@ -280,6 +280,8 @@ void SoundManager::SetSoundOn(bool on) {
             Log::Warn("SoundManager: the sound switch could not be stored; it holds until the game ends");
     }
     ApplyMute();
+    // A full-screen ad leaves the sound paused for a player who had it off; the switch brings it back.
+    if (on) MuteOff();
 }
 
 void SoundManager::ApplyMute() {
