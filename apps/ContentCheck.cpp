@@ -1,18 +1,21 @@
 #include "apps/ContentCheck.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "game/app/SeedSplitter.h"
+#include "game/engine/BtnManager.h"
 #include "game/engine/GameManager.h"
 #include "game/engine/ScreenManager.h"
 #include "game/engine/ToolbarView.h"
 #include "game/engine/UpscreenManager.h"
 #include "game/story/TextEventLoader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
@@ -118,10 +121,165 @@ bool StartsRun(const TextEvent& event, int index) {
     return index == 0 || event.parameters[std::size_t(index) - 1].character == SelectCharacter::End;
 }
 
+// The functions that take a sound's name, and whether it names an effect or music. OpenClose is
+// GameManager's open-and-close toggle, whose one literal argument is the effect.
+const std::map<std::string, std::string>& SoundTakers() {
+    static const std::map<std::string, std::string> takers = {
+        {"PlaySE", "se"},   {"PlaySe", "se"},   {"playSE", "se"},       {"StopSE", "se"},   {"stopSE", "se"},
+        {"PlayBGM", "bgm"}, {"playBGM", "bgm"}, {"playFadeBGM", "bgm"}, {"OpenClose", "se"}};
+    return takers;
+}
+
+// The first string literal among a call's arguments, the call's `(` at `open`; none when the
+// arguments hold no literal (a declaration, or a name passed on).
+std::optional<std::string> FirstLiteralArgument(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') ++depth;
+        if (c == ')' && --depth == 0) return std::nullopt;
+        if (c == ';' || c == '{') return std::nullopt;
+        if (c == '"') {
+            const std::size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) return std::nullopt;
+            return text.substr(i + 1, end - i - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// A member function defined in a source file: `... Type::Name(...) [const] {` up to its closing brace.
+struct Definition {
+    std::string name;
+    std::size_t head;   // where "Type::Name" begins
+    std::size_t open;   // its opening brace
+    std::size_t close;  // its closing brace
+};
+
+std::vector<Definition> Definitions(const std::string& source, const std::string& type) {
+    std::vector<Definition> out;
+    const std::regex head("\\b" + type + R"(::(\w+)\s*\()");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), head); it != std::sregex_iterator();
+         ++it) {
+        std::size_t i = std::size_t(it->position(0) + it->length(0));
+        for (int depth = 1; i < source.size() && depth > 0; ++i) {
+            if (source[i] == '(') ++depth;
+            if (source[i] == ')') --depth;
+        }
+        static const std::regex tail(R"(^(\s|const\b|noexcept\b)*\{)");
+        std::smatch m;
+        const std::string rest = source.substr(i, 200);
+        if (!std::regex_search(rest, m, tail)) continue;  // a call or a declaration, not a definition
+        const std::size_t open = i + std::size_t(m.length(0)) - 1;
+        std::size_t k = open;
+        for (int depth = 0; k < source.size(); ++k) {
+            if (source[k] == '{') ++depth;
+            if (source[k] == '}' && --depth == 0) break;
+        }
+        out.push_back({(*it)[1], std::size_t(it->position(0)), open, k});
+    }
+    return out;
+}
+
+// Every "method" an event binding of the document calls.
+void BoundMethods(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_object()) {
+        if (auto m = node.find("method"); m != node.end() && m->is_string())
+            out.insert(m->get<std::string>());
+        for (const auto& [key, value] : node.items()) BoundMethods(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) BoundMethods(value, out);
+    }
+}
+
+// The source with the bodies of the type's member functions that nothing can reach blanked out
+// (line breaks kept, so lines still count). Reached are the hooks its header overrides, the methods
+// the scene binds, and whatever the code outside member functions (tap tables) or a reached
+// function names; `unreached` gets the others.
+std::string WithoutUnreached(const ControllerSource& source, const std::string& type,
+                             const std::set<std::string>& bound, std::vector<std::string>& unreached) {
+    const std::vector<Definition> defs = Definitions(source.text, type);
+    std::set<std::string> names;
+    for (const Definition& d : defs) names.insert(d.name);
+
+    std::set<std::string> reached;
+    std::vector<std::string> queue;
+    auto reach = [&](const std::string& name) {
+        if (names.count(name) && reached.insert(name).second) queue.push_back(name);
+    };
+    static const std::regex overrides(
+        R"((\w+)\s*\([^;{}()]*(\([^()]*\)[^;{}()]*)*\)\s*(const\s*)?(override|final)\b)");
+    for (auto it = std::sregex_iterator(source.header.begin(), source.header.end(), overrides);
+         it != std::sregex_iterator(); ++it)
+        reach((*it)[1]);
+    // And the hooks every stage controller overrides, should the header not say.
+    for (const char* hook : {"SceneStart", "StageUpdate", "Gimmic", "TapBtnAction", "BackBtnAction",
+                             "LocationEvent", "TapTableNames"})
+        reach(hook);
+    for (const std::string& name : bound) reach(name);
+
+    static const std::regex word(R"(\b\w+\b)");
+    auto scan = [&](const std::string& text) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator();
+             ++it)
+            reach(it->str());
+    };
+    std::string outside = source.text;
+    for (const Definition& d : defs)
+        for (std::size_t i = d.head; i <= d.close && i < outside.size(); ++i)
+            if (outside[i] != '\n') outside[i] = ' ';
+    scan(outside);
+    while (!queue.empty()) {
+        const std::string name = queue.back();
+        queue.pop_back();
+        for (const Definition& d : defs)
+            if (d.name == name) scan(source.text.substr(d.open, d.close - d.open + 1));
+    }
+    std::string text = source.text;
+    for (const Definition& d : defs) {
+        if (reached.count(d.name)) continue;
+        if (unreached.empty() || unreached.back() != d.name) unreached.push_back(d.name);
+        for (std::size_t i = d.head; i <= d.close && i < text.size(); ++i)
+            if (text[i] != '\n') text[i] = ' ';
+    }
+    return text;
+}
+
+// The sound list's "se NAME" and "bgm NAME" lines, with their line numbers.
+std::vector<std::tuple<int, std::string, std::string>> SoundListLines(const std::string& text) {
+    std::vector<std::tuple<int, std::string, std::string>> out;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream words(line);
+        std::string kind, name;
+        if (!(words >> kind) || kind.starts_with("#")) continue;
+        words >> name;
+        out.emplace_back(number, kind, name);
+    }
+    return out;
+}
+
 }  // namespace
 
 ContentCheck::ContentCheck(Engine& engine, fs::path source_dir)
-    : engine_(engine), content_dir_(engine.Options().content_dir), source_dir_(std::move(source_dir)) {}
+    : engine_(engine), content_dir_(engine.Options().content_dir), source_dir_(std::move(source_dir)) {
+    if (auto list = ReadText(content_dir_ / "sound" / "names.txt"))
+        for (const auto& [line, kind, name] : SoundListLines(*list)) sounds_.insert(kind + " " + name);
+}
+
+std::optional<ContentFinding> ContentCheck::SoundFinding(const std::string& file, const std::string& where,
+                                                         const std::string& kind,
+                                                         const std::string& name) const {
+    if (sounds_.count(kind + " " + name)) return std::nullopt;
+    const bool other = sounds_.count((kind == "se" ? "bgm " : "se ") + name) > 0;
+    const std::string what = kind == "se" ? "effect" : "music";
+    return ContentFinding{
+        file, where,
+        "no " + what + " named " + name + " in sound/names.txt" +
+            (other ? std::string(" (it lists ") + name + " as " + (kind == "se" ? "music" : "an effect") + ")"
+                   : std::string())};
+}
 
 std::vector<ContentFinding> ContentCheck::CheckAll() {
     std::vector<ContentFinding> findings;
@@ -138,9 +296,14 @@ std::vector<ContentFinding> ContentCheck::CheckAll() {
             continue;
         }
         add(CheckScene(file, document));
+        add(CheckSceneSounds(file, document));
     }
     for (const std::string& name : JsonFiles(content_dir_ / "prefabs", false)) {
         const std::string file = "prefabs/" + name;
+        if (auto text = ReadText(content_dir_ / file)) {
+            const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+            if (!document.is_discarded()) add(CheckSceneSounds(file, document));
+        }
         std::string error;
         auto root = engine_.Loader().BuildPrefab(fs::path(name).stem().string(), error);
         if (!root) {
@@ -165,12 +328,22 @@ std::vector<ContentFinding> ContentCheck::CheckAll() {
     const auto progress = ReadText(sheets / "PROGRESS.csv");
     const auto hints = ReadText(sheets / "HINT.csv");
     if (progress && hints) add(CheckHints(*progress, *hints));
+    if (auto list = ReadText(content_dir_ / "sound" / "names.txt"))
+        add(CheckSoundList(*list));
+    else
+        findings.push_back({"sound/names.txt", "the file", "missing: no sound can be checked"});
     std::error_code ec;
-    for (const char* folder : {"game/stages", "game/engine"})
-        for (const auto& entry : fs::directory_iterator(source_dir_ / folder, ec))
-            if (entry.path().extension() == ".cpp")
-                if (auto text = ReadText(entry.path()))
-                    add(CheckSounds(fs::relative(entry.path(), source_dir_).generic_string(), *text));
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(source_dir_ / "game", ec))
+        if (entry.path().extension() == ".cpp") sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& path : sources)
+        if (auto text = ReadText(path))
+            add(CheckSounds(fs::relative(path, source_dir_).generic_string(), *text));
+    for (const auto& [handler, sound] : BtnManager::Sounds())
+        if (auto f =
+                SoundFinding("game/engine/BtnManager.cpp", "the button table, row " + handler, "se", sound))
+            findings.push_back(*f);
     return findings;
 }
 
@@ -180,20 +353,20 @@ std::vector<ContentFinding> ContentCheck::CheckScene(const std::string& file,
     if (!built.ok) return {{file, "the file", built.error}};
     std::vector<GameObject*> roots;
     for (auto& root : built.roots) roots.push_back(root.get());
-    std::string source_file;
-    std::string source_text;
+    ControllerSource source;
     if (GameManager* stage = FindComponent<GameManager>(roots)) {
-        source_file = "game/stages/" + stage->TypeName() + ".cpp";
-        if (auto text = ReadText(source_dir_ / source_file)) source_text = *text;
+        source.file = "game/stages/" + stage->TypeName() + ".cpp";
+        if (auto text = ReadText(source_dir_ / source.file)) source.text = *text;
+        if (auto text = ReadText(source_dir_ / "game/stages" / (stage->TypeName() + ".h")))
+            source.header = *text;
     }
-    return CheckBuiltScene(file, document, roots, source_file, source_text);
+    return CheckBuiltScene(file, document, roots, source);
 }
 
 std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& file,
                                                           const nlohmann::json& document,
                                                           const std::vector<GameObject*>& roots,
-                                                          const std::string& source_file,
-                                                          const std::string& source_text) {
+                                                          const ControllerSource& source) {
     std::vector<ContentFinding> findings;
     std::map<std::string, GameObject*> by_name;
     for (GameObject* root : roots)
@@ -248,9 +421,17 @@ std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& fil
     for (const std::string& name : stage->TapTableNames())
         if (!by_name.count(name))
             findings.push_back({file, type + "'s tap table", "no object named " + name + " in the scene"});
-    if (source_text.empty()) return findings;
+    if (source.text.empty()) return findings;
+    const std::string& source_file = source.file;
 
-    // Literal calls anywhere in the stage's source.
+    // Literal calls in the stage's source, but for member functions nothing can reach.
+    std::set<std::string> bound;
+    BoundMethods(document, bound);
+    std::vector<std::string> unreached;
+    const std::string source_text = WithoutUnreached(source, type, bound, unreached);
+    for (const std::string& name : unreached)
+        Log::Info("ContentCheck: " + type + "::" + name + " is reached by nothing in " + file +
+                  "; its calls are not checked");
     static const std::regex text_show(R"re(TextShow\("([^"]+)",\s*(-?\d+)\))re");
     for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), text_show);
          it != std::sregex_iterator(); ++it) {
@@ -285,7 +466,7 @@ std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& fil
         const std::string name = (*it)[1];
         auto object = by_name.find(name);
         if (object == by_name.end() || !in_room(object->second) || (up && up->Knows(name))) continue;
-        auto body = FunctionBody(source_text, (*it)[2], (*it)[3]);
+        auto body = FunctionBody(source.text, (*it)[2], (*it)[3]);
         if (!body) continue;
         std::smatch first;
         if (std::regex_search(body->second, first, call) && first[1] == "TextShow")
@@ -339,17 +520,56 @@ std::vector<ContentFinding> ContentCheck::CheckHints(const std::string& progress
 std::vector<ContentFinding> ContentCheck::CheckSounds(const std::string& source_file,
                                                       const std::string& source_text) {
     std::vector<ContentFinding> findings;
-    static const std::regex play(R"re(\b(PlaySE|PlaySe|playSE|PlayBGM|playBGM)\("([^"]+)")re");
-    for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), play);
+    static const std::regex call(R"(\b(\w+)\()");
+    for (auto it = std::sregex_iterator(source_text.begin(), source_text.end(), call);
          it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[2];
-        bool exists = false;
-        for (const char* folder : {"se", "bgm"})
-            for (const char* ext : {".wav", ".ogg"})
-                exists = exists || fs::exists(content_dir_ / "sound" / folder / (name + ext));
-        if (!exists)
-            findings.push_back(
-                {source_file, LineOf(source_text, std::size_t(it->position(0))), "no sound named " + name});
+        auto taker = SoundTakers().find((*it)[1]);
+        if (taker == SoundTakers().end()) continue;
+        const std::size_t open = std::size_t(it->position(0) + it->length(0)) - 1;
+        const auto name = FirstLiteralArgument(source_text, open);
+        if (!name) continue;
+        if (auto f = SoundFinding(source_file, LineOf(source_text, std::size_t(it->position(0))),
+                                  taker->second, *name))
+            findings.push_back(*f);
+    }
+    return findings;
+}
+
+std::vector<ContentFinding> ContentCheck::CheckSceneSounds(const std::string& file,
+                                                           const nlohmann::json& document) {
+    std::vector<ContentFinding> findings;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& path) {
+        if (node.is_object()) {
+            auto method = node.find("method");
+            auto arg = node.find("arg");
+            if (method != node.end() && method->is_string() && arg != node.end() && arg->is_string()) {
+                auto taker = SoundTakers().find(method->get<std::string>());
+                if (taker != SoundTakers().end())
+                    if (auto f = SoundFinding(file, path.empty() ? "/" : path, taker->second,
+                                              arg->get<std::string>()))
+                        findings.push_back(*f);
+            }
+            for (const auto& [key, value] : node.items()) walk(value, path + "/" + key);
+        } else if (node.is_array()) {
+            for (std::size_t i = 0; i < node.size(); ++i) walk(node[i], path + "/" + std::to_string(i));
+        }
+    };
+    walk(document, "");
+    return findings;
+}
+
+std::vector<ContentFinding> ContentCheck::CheckSoundList(const std::string& names_text) {
+    std::vector<ContentFinding> findings;
+    for (const auto& [line, kind, name] : SoundListLines(names_text)) {
+        const std::string place = "line " + std::to_string(line);
+        if ((kind != "se" && kind != "bgm") || name.empty()) {
+            findings.push_back({"sound/names.txt", place, "expected \"se NAME\" or \"bgm NAME\""});
+            continue;
+        }
+        const std::string relative = kind + "/" + name + (kind == "se" ? ".wav" : ".ogg");
+        if (!fs::exists(content_dir_ / "sound" / relative))
+            findings.push_back({"sound/names.txt", place, "no file sound/" + relative + " for " + name});
     }
     return findings;
 }

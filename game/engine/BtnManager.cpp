@@ -227,6 +227,13 @@ std::optional<bool> BtnManager::CanAct(const std::string& handler) const {
     return GroupTakesTaps(*row) && !HeldLong(*row);
 }
 
+std::vector<std::pair<std::string, std::string>> BtnManager::Sounds() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const BtnRow& row : BtnRows())
+        if (row.when != BtnSound::None && *row.sound) out.emplace_back(row.handler, row.sound);
+    return out;
+}
+
 void BtnManager::Press(const BtnRow& row, GameObject* arg) {
     GameManager* g = Game();
     if (!g) return;

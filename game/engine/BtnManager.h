@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -55,6 +57,8 @@ class BtnManager : public Component {
     // Whether the handler's button could act now, for its look: none when no handler has that name.
     // The 0.01 s hold after a press does not count, so a button does not blink at every press.
     std::optional<bool> CanAct(const std::string& handler) const;
+    // Each handler with the effect its press plays, for the content check.
+    static std::vector<std::pair<std::string, std::string>> Sounds();
 
     // Sets the four press limiters at once; while they are held this way, no limiter task lets go.
     void AllBtnLimiter(bool state);

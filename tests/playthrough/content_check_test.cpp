@@ -87,8 +87,19 @@ class ContentCheckFindings : public EngineFixture {
         if (tamper)
             for (GameObject* root : roots)
                 for (ToolbarView* tool : root->GetComponentsInChildren<ToolbarView>(true)) tamper(*tool);
-        return Check().CheckBuiltScene("scenes/Stage01.json", document, roots, "game/stages/Manager01.cpp",
-                                       source);
+        return Check().CheckBuiltScene(
+            "scenes/Stage01.json", document, roots,
+            {"game/stages/Manager01.cpp", source, ReadSource("game/stages/Manager01.h")});
+    }
+    // The prologue as shipped, its controller's source checked as the scene reaches it.
+    std::vector<ContentFinding> CheckOpening(const nlohmann::json& document) {
+        BuildResult built = engine().Loader().BuildFromJson("scenes/Opening.json", document);
+        EXPECT_TRUE(built.ok) << built.error;
+        std::vector<GameObject*> roots;
+        for (auto& root : built.roots) roots.push_back(root.get());
+        return Check().CheckBuiltScene("scenes/Opening.json", document, roots,
+                                       {"game/stages/Manager00.cpp", ReadSource("game/stages/Manager00.cpp"),
+                                        ReadSource("game/stages/Manager00.h")});
     }
 };
 
@@ -99,13 +110,7 @@ std::string Joined(const std::vector<ContentFinding>& findings) {
 }
 
 TEST_F(ContentCheckFindings, TheShippedContentHasNone) {
-    std::vector<ContentFinding> findings = Check().CheckAll();
-    // Known: the prologue controller's test gimmicks (bound by no scene yet) show a close-up
-    // "item_dummy_01" the prologue does not have.
-    std::erase_if(findings, [](const ContentFinding& f) {
-        return f.file == "game/stages/Manager00.cpp" &&
-               f.problem.find("\"item_dummy_01\"") != std::string::npos;
-    });
+    const std::vector<ContentFinding> findings = Check().CheckAll();
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 
@@ -125,6 +130,26 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
     const std::string bad_index = Replaced(source, "TextShow(\"Common\", 8)", "TextShow(\"Common\", 7)");
     const std::string no_close_up =
         Replaced(source, dirt_body, "void Manager01::TapDirt() {\n    TextShow(\"Common\", 8);\n}");
+
+    // The prologue's test controls show a close-up it lacks; that counts once a scene binds one.
+    nlohmann::json opening = ReadJson(content / "scenes" / "Opening.json");
+    opening["objects"].push_back(
+        {{"name", "TestControl"},
+         {"components",
+          {{{"type", "Button"},
+            {"fields",
+             {{"auto_collider", false},
+              {"on_click", {{{"target", "Controller:Manager00"}, {"method", "GetTest"}}}}}}}}}});
+    const nlohmann::json music_binding = {{"objects",
+                                           {{{"name", "Jukebox"},
+                                             {"components",
+                                              {{{"type", "Button"},
+                                                {"fields",
+                                                 {{"auto_collider", false},
+                                                  {"on_click",
+                                                   {{{"target", "Jukebox:SoundManager"},
+                                                     {"method", "playBGM"},
+                                                     {"arg", "no_such_music"}}}}}}}}}}}}};
 
     nlohmann::json text = ReadJson(content / "text" / "Stage01" / "Common.json");
     text["parameters"][0]["tags"] = nlohmann::json::array({{{"target", "扉"}, {"tag_code", "[ffd45a]"}}});
@@ -153,9 +178,24 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
              "St01_GetPaper01,AVAILABLE,0,0,9,1,1\nSt01_Lost,AVAILABLE,0,0,9,2,1\n",
              "\"progress\",\"a\",\"\",\"b\"\n\"St01_GetPaper01\",\"c\",\"St01_GetPaper01\",\"d\"\n"),
          "bundles/myresources/PROGRESS.csv", "line 3", "hint_no 2 of St01_Lost has no HINT row"},
+        {"a test control a scene binds, showing a close-up the scene lacks", CheckOpening(opening),
+         "game/stages/Manager00.cpp", "line ",
+         "UpscreenShow(\"item_dummy_01\"): scenes/Opening.json has no such close-up"},
         {"a sound that is not there",
          Check().CheckSounds("game/stages/X.cpp", "\n\nGameSound::PlaySE(\"no_such\");"), "game/stages/X.cpp",
-         "line 3", "no sound named no_such"},
+         "line 3", "no effect named no_such in sound/names.txt"},
+        {"an effect played as music",
+         Check().CheckSounds("game/engine/X.cpp", "GameSound::PlayBGM(\"btn_tap\");"), "game/engine/X.cpp",
+         "line 1", "no music named btn_tap in sound/names.txt (it lists btn_tap as an effect)"},
+        {"a toggle's effect that is not there",
+         Check().CheckSounds("game/engine/X.cpp",
+                             "OpenClose(up_screen->sc00_bag_open, open, sound, \"comm_zipp\");"),
+         "game/engine/X.cpp", "line 1", "no effect named comm_zipp"},
+        {"a scene's bound music that is not there", Check().CheckSceneSounds("scenes/X.json", music_binding),
+         "scenes/X.json", "/objects/0/components/0/fields/on_click/0", "no music named no_such_music"},
+        {"a listed sound without its file",
+         Check().CheckSoundList("se btn_tap\nbgm title\nse no_file_here\n"), "sound/names.txt", "line 3",
+         "no file sound/se/no_file_here.wav"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
