@@ -3,6 +3,7 @@
 #include "game/app/BuildConfig.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "tools/devserver/ActionLog.h"
 #include "tools/devserver/MakerApi.h"
 
 namespace vn {
@@ -17,6 +18,7 @@ std::unique_ptr<DevServer> StartEmbeddedDevServer(const std::string& content_dir
     }
     // The maker's API lives on as long as the server: its routes keep their own state.
     MakerApi maker_api(*server);
+    ActionLog action_log(*server);
     Log::Info("embedded devserver at " + server->BaseUrl());
     return server;
 }
@@ -38,9 +40,7 @@ std::function<std::vector<ReceivedRequest>()> RequestRecord(const DevServer& ser
     return [&server] {
         std::vector<ReceivedRequest> out;
         for (const RecordedRequest& r : server.Requests()) {
-            ReceivedRequest received{r.method, r.path, r.query};
-            received.fields.insert(r.form.begin(), r.form.end());
-            out.push_back(std::move(received));
+            out.push_back(ReceivedRequest{r.method, r.path, r.fields});
         }
         return out;
     };

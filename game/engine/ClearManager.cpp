@@ -1,6 +1,7 @@
 #include "game/engine/ClearManager.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/telemetry/DataTransmission.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
@@ -18,33 +19,12 @@ void ClearManager::StageSave() {
     if (!store->Save()) Log::Warn("ClearManager: the stage clear stays pending until the next save");
 }
 
-namespace {
-
-class LoggedClearReport : public ClearReport {
-  public:
-    Task LogToServer(std::string field, int value) override {
-        Log::Info("ClearManager.ServerSend: {\"" + field + "\": " + std::to_string(value) + "}");
-        co_return;
-    }
-};
-
-LoggedClearReport logged_report;
-ClearReport* report = nullptr;
-
-}  // namespace
-
-void ClearManager::SetReport(ClearReport* r) {
-    report = r;
-}
-
-ClearReport& ClearManager::Report() {
-    return report ? *report : logged_report;
-}
-
 Task ClearManager::ServerSend() {
     co_await NextFrame();
-    // The saved clear never depends on the report: StageSave has run by the time it is sent.
-    co_await Report().LogToServer("clearstage", GameEngine::stage_num());
+    // The saved clear never depends on the log: StageSave has run by the time it is sent.
+    std::vector<PostData> record;
+    record.emplace_back("clearstage", std::int32_t(GameEngine::stage_num()));
+    co_await DataTransmission::LogToServer(std::move(record));
     co_await NextFrame();
 }
 

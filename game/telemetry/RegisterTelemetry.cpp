@@ -2,6 +2,7 @@
 
 #include "game/telemetry/AppInit.h"
 #include "game/telemetry/AppliDataTransmission.h"
+#include "game/telemetry/DataTransmission.h"
 #include "game/telemetry/InstallCheck.h"
 #include "game/telemetry/InstallCheckPlugin.h"
 #include "game/telemetry/ServerCheck.h"
@@ -24,6 +25,10 @@ void RegisterTelemetryComponents() {
         .Field("isComplete", &AppInit::isComplete);
     r.Register<ServerExamination>("ServerExamination");
     r.Register<InstallCheck>("InstallCheck");
+    r.Register<DataTransmission>("DataTransmission")
+        .Field("transmission", &DataTransmission::transmission)
+        .Field("member_check_url", &DataTransmission::member_check_url)
+        .Field("auto", &DataTransmission::auto_start);
     r.Register<InstallCheckPlugin>("InstallCheckPlugin");
     r.Register<AppliDataTransmission>("AppliDataTransmission")
         .Field("header1", &AppliDataTransmission::header1)

@@ -1,5 +1,6 @@
 #include "game/telemetry/ServerCheck.h"
 
+#include "game/telemetry/InstallCheck.h"
 #include "game/telemetry/NetworkReachability.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -35,6 +36,8 @@ void ServerCheck::CheckNetwork() {
 
 Task ServerCheck::Check() {
     Log::Info("サーバーとの通信チェック-----終了");
+    // Made once, at the first start, and kept: without it no clear is ever logged.
+    InstallCheck::CookieCreate();
     Log::Info("インストールチェック-----終了");
     Log::Info("DBに登録-----終了");
     co_await NextFrame();

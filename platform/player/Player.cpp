@@ -61,6 +61,21 @@ std::string DescribeRequest(const ReceivedRequest& r) {
     return text;
 }
 
+// The condition's fields appear in the request in the order listed (others may come between);
+// the value "*" takes any value.
+bool HasFieldsInOrder(const ReceivedRequest& r,
+                      const std::vector<std::pair<std::string, std::string>>& wanted) {
+    auto at = r.fields.begin();
+    for (const auto& [field, value] : wanted) {
+        at = std::find_if(at, r.fields.end(), [&](const auto& sent) {
+            return sent.first == field && (value == "*" || sent.second == value);
+        });
+        if (at == r.fields.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
 // A whole decimal number, as an int32 settings value takes it.
 std::optional<std::int32_t> WholeNumber(const std::string& text) {
     char* end = nullptr;
@@ -242,12 +257,7 @@ bool Player::HoldsRequest(const Condition& c, std::string& found) const {
     std::string received;
     for (std::size_t i = std::min(request_mark_, requests.size()); i < requests.size(); ++i) {
         const ReceivedRequest& r = requests[i];
-        bool fits = r.method == c.a && r.path == c.b;
-        for (const auto& [field, value] : c.fields) {
-            auto it = r.fields.find(field);
-            fits = fits && it != r.fields.end() && it->second == value;
-        }
-        if (fits) return true;
+        if (r.method == c.a && r.path == c.b && HasFieldsInOrder(r, c.fields)) return true;
         received += (received.empty() ? "" : " | ") + DescribeRequest(r);
     }
     found = received.empty() ? "no request since the previous step" : "requests " + received;

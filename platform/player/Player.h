@@ -17,7 +17,8 @@ class GameObject;
 struct ReceivedRequest {
     std::string method;
     std::string path;
-    std::map<std::string, std::string> fields;  // from the query and the form
+    // The query's pairs and then the form's, in the order sent.
+    std::vector<std::pair<std::string, std::string>> fields;
 };
 
 struct PlayerOptions {

@@ -1,10 +1,12 @@
 // The headless player: its script language, its picking through the real input, its conditions and
 // failure messages, replays and determinism.
 #include <fstream>
+#include <utility>
 
 #include "apps/AppSetup.h"
 #include "apps/EmbeddedDevServer.h"
 #include "game/data/DbManager.h"
+#include "game/telemetry/ServerExamination.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Registry.h"
 #include "platform/db/Database.h"
@@ -243,7 +245,7 @@ TEST_F(PlayerObserving, ConditionsSeeMusicEffectsRequestsAddressesAndFiles) {
         Run("expect music none\n"
             "until music bgm 1\n"
             "until sound upscreen 1\n"
-            "until request POST /api/score stage=1 1\n"
+            "until request POST /api/score stage=1 name=* 1\n"
             "until opened \"/privacy\" 1\n"
             "screenshot shot.png\n"
             "expect file shot.png 720x1280\n"
@@ -269,6 +271,35 @@ TEST_F(PlayerObserving, ConditionsSeeMusicEffectsRequestsAddressesAndFiles) {
         const PlayResult failed = Run(c.script);
         EXPECT_FALSE(failed.ok) << c.script;
         EXPECT_EQ(failed.message.rfind(c.message, 0), 0u) << failed.message;
+    }
+}
+
+TEST_F(PlayerObserving, ARequestsFieldsAreMatchedInTheOrderSent) {
+    struct Sender : Component {
+        std::function<void()> send;
+        void Update() override {
+            if (send) std::exchange(send, nullptr)();
+        }
+    };
+    auto* sender = low_->Owner()->AddComponent<Sender>();
+    struct Case {
+        const char* fields;
+        bool holds;
+    } cases[] = {
+        {"hash=h1 os=ios clearstage=1", true},
+        {"hash=* clearstage=1", true},
+        {"os=ios hash=h1", false},
+        {"hash=* clearstage=2", false},
+        {"clearstage=1 clearstage=1", false},
+        {"", true},
+    };
+    for (const Case& c : cases) {
+        sender->send = [this] {
+            requests_.push_back(
+                {"POST", "/log", {{"hash", "h1"}, {"os", "ios"}, {"aid", "1"}, {"clearstage", "1"}}});
+        };
+        const PlayResult r = Run(std::string("until request POST /log ") + c.fields + " 0.2\n");
+        EXPECT_EQ(r.ok, c.holds) << c.fields << ": " << r.message;
     }
 }
 
@@ -308,6 +339,8 @@ class WalkthroughDeterminism : public EngineFixture {
         server_ = StartEmbeddedDevServer(VN_CONTENT_DIR);
         ASSERT_TRUE(server_);
         InstallBuildSettings({}, server_.get());
+        // The content base is chosen once a process; each run here has a server of its own.
+        ServerExamination::BaseURL.clear();
         EngineFixture::SetUp();
     }
     void TearDown() override {
@@ -330,6 +363,10 @@ class WalkthroughDeterminism : public EngineFixture {
         PlayerOptions options;
         options.database_file = DbManager::DatabasePath().string();
         options.screenshots = false;
+        options.requests = RequestRecord(*server_);
+        // The app's identifier is made from the wall clock at the first start; both runs are given
+        // the same one, so only what the script does can part them.
+        engine().Settings().SetString("クッキー", "identifier-for-both-runs");
         Player player(engine(), options);
         std::vector<std::string> hashes;
         for (const Step& step : script->steps) {

@@ -22,10 +22,30 @@ class BacklogServer : public httplib::Server {
     bool WidenBacklog() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
 };
 
-std::map<std::string, std::string> ParseQuery(const std::string& text) {
-    httplib::Params params;
-    httplib::detail::parse_query_text(text, params);
-    return {params.begin(), params.end()};
+// In the order sent: httplib's own parser sorts the pairs by name.
+std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('&', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string pair = text.substr(at, end - at);
+        if (!pair.empty()) {
+            const std::size_t equals = pair.find('=');
+            pairs.emplace_back(httplib::detail::decode_url(pair.substr(0, equals), true),
+                               equals == std::string::npos
+                                   ? std::string()
+                                   : httplib::detail::decode_url(pair.substr(equals + 1), true));
+        }
+        at = end + 1;
+    }
+    return pairs;
+}
+
+// A repeated name keeps its first value.
+std::map<std::string, std::string> FirstValues(
+    const std::vector<std::pair<std::string, std::string>>& pairs) {
+    return {pairs.begin(), pairs.end()};
 }
 
 std::string GarbageBytes() {
@@ -213,12 +233,15 @@ bool LoopbackServer::Answer(const httplib::Request& request, httplib::Response& 
 }
 
 void LoopbackServer::Record(const httplib::Request& request) {
-    RecordedRequest recorded{request.method, request.path, {}, {}};
+    RecordedRequest recorded{request.method, request.path, {}, {}, {}};
     if (auto mark = request.target.find('?'); mark != std::string::npos) {
-        recorded.query = ParseQuery(request.target.substr(mark + 1));
+        recorded.fields = ParseQuery(request.target.substr(mark + 1));
+        recorded.query = FirstValues(recorded.fields);
     }
     if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-        recorded.form = ParseQuery(request.body);
+        auto form = ParseQuery(request.body);
+        recorded.form = FirstValues(form);
+        recorded.fields.insert(recorded.fields.end(), form.begin(), form.end());
     }
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(recorded));

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vn {
 
@@ -10,6 +12,8 @@ struct RecordedRequest {
     std::string path;
     std::map<std::string, std::string> query;
     std::map<std::string, std::string> form;  // application/x-www-form-urlencoded bodies only
+    // The query's pairs and then the form's, in the order they were sent, repeats included.
+    std::vector<std::pair<std::string, std::string>> fields;
 };
 
 }  // namespace vn

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/ActionLog.h"
 #include "tools/devserver/MakerApi.h"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
 
     vn::DevServer server(options);
     vn::MakerApi maker_api(server);
+    vn::ActionLog action_log(server);
     if (!server.Start()) return 1;
     std::printf("devserver listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);

@@ -28,7 +28,6 @@ TEST_F(SceneMoves, TheClearButtonPressedTwiceSoundsOnceAndShowsTheJointOnce) {
     Play("wait 1.2\nexpect active BtnClear");
     EXPECT_EQ(SettingsStore::Current()->GetString("ClearStage3"), "Clear");
     EXPECT_EQ(SettingsStore::Current()->GetInt("LastStage"), 3);
-    EXPECT_EQ(Logged("ClearManager.ServerSend: {\"clearstage\": 3}"), 1);
     EXPECT_EQ(Played("stage_clear"), 1);
 
     QuickTap("BtnClear");

@@ -1,6 +1,7 @@
 #include "game/telemetry/ServerCheck.h"
 
 #include "game/telemetry/AppInit.h"
+#include "game/telemetry/InstallCheck.h"
 #include "platform/store/SettingsStore.h"
 #include "tests/game/telemetry/TelemetryTest.h"
 
@@ -22,6 +23,15 @@ TEST_F(ServerCheckTest, WithANetworkTheTitleLoadsBesideTheCheckScene) {
     for (const char* line :
          {"サーバーとの通信チェック-----終了", "インストールチェック-----終了", "DBに登録-----終了"})
         EXPECT_EQ(log.Count(line), 1) << line;
+}
+
+TEST_F(ServerCheckTest, TheFirstCheckMakesTheIdentifierAndLaterOnesKeepIt) {
+    EXPECT_FALSE(engine().Settings().HasKey(InstallCheck::kCookieKey));
+    Play("start ServerCheck\nwait 0.2\nexpect scene Title");
+    const std::string made = engine().Settings().GetString(InstallCheck::kCookieKey);
+    EXPECT_FALSE(made.empty());
+    Play("start ServerCheck\nwait 0.2\nexpect scene Title");
+    EXPECT_EQ(engine().Settings().GetString(InstallCheck::kCookieKey), made);
 }
 
 TEST_F(ServerCheckTest, WithoutANetworkTheNoticeStaysUntilARetryFindsOne) {

@@ -14,6 +14,7 @@
 #include "tests/game/data/LogCapture.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/ActionLog.h"
 #include "tools/devserver/MakerApi.h"
 
 namespace vn::test {
@@ -76,6 +77,7 @@ class TelemetryTest : public EngineFixture {
 
     DevServer server{DevServerOptions{}};
     MakerApi api{server};
+    ActionLog action_log{server};
 
   private:
     Scene* scene_ = nullptr;

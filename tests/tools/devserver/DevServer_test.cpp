@@ -97,6 +97,10 @@ TEST_F(DevServerTest, RecordsQueryAndFormDecodedAndApart) {
     EXPECT_EQ(requests[1].query, (Fields{{"via", "form"}}));
     EXPECT_EQ(requests[1].form, (Fields{{"user", "太郎"}, {"expr", "a=1&b=2"}, {"space", "x y"}}));
     EXPECT_EQ(requests[2].form, Fields{});
+    using Ordered = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(requests[1].fields,
+              (Ordered{{"via", "form"}, {"user", "太郎"}, {"expr", "a=1&b=2"}, {"space", "x y"}}))
+        << "the query first, then the form, each in the order sent";
 
     server.ClearRequests();
     EXPECT_TRUE(server.Requests().empty());
