@@ -59,6 +59,7 @@ struct Document {
         Component* component;
         const json* fields;
         std::string pointer;
+        bool override_only = false;  // a prefab instance's changes: the prefab has the required fields
     };
     std::vector<PendingFields> pending;
 
@@ -217,6 +218,7 @@ class Builder {
                 if (auto e = field->read(*pending.component, value, resolver))
                     return FailB(doc, pending.pointer + "/" + key, *e);
             }
+            if (pending.override_only) continue;
             for (const FieldInfo& field : type->fields)
                 if (field.use == FieldUse::Required && !pending.fields->contains(field.name))
                     return FailB(doc, pending.pointer, "missing required field \"" + field.name + "\"");
@@ -371,7 +373,7 @@ class Builder {
                         existing->SetEnabled(en->get<bool>());
                     }
                     if (auto f = ce.find("fields"); f != ce.end())
-                        doc.pending.push_back({existing, &*f, cp + "/fields"});
+                        doc.pending.push_back({existing, &*f, cp + "/fields", true});
                 }
             }
         }

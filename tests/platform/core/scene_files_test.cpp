@@ -192,6 +192,21 @@ TEST(Prefabs, InstancesTakeOverridesAndReferToSceneObjects) {
     EXPECT_EQ(Probe::Journal(), std::vector<std::string>{"Controller.Ping"});
 }
 
+TEST(Prefabs, AnOverrideChangesOneFieldOfAComponentWithRequiredFields) {
+    World w;
+    w.content.Write("prefabs/Gate.json", R"({"root": {"name": "Gate", "components": [
+        {"type": "Needy", "fields": {"key": "k", "anchor": "."}}]}})");
+    w.content.Write("scenes/Hall.json", R"({"objects": [
+        {"name": "Post"},
+        {"prefab": "Gate", "overrides": [{"path": ".", "components": [{"type": "Needy", "fields": {"anchor": "Post"}}]}]}]})");
+    ASSERT_TRUE(w.scenes.LoadScene("Hall"));
+    w.Frame();
+    Scene* s = w.scenes.ActiveScene();
+    Needy* gate = s->Find("Gate")->GetComponent<Needy>();
+    EXPECT_EQ(gate->key, "k");
+    EXPECT_EQ(gate->anchor.Get(), s->Find("Post"));
+}
+
 TEST(Prefabs, APrefabContainingItselfIsRefused) {
     World w;
     w.content.Write("prefabs/Loop.json", R"({"root": {"name": "L", "children": [{"prefab": "Loop"}]}})");
