@@ -38,6 +38,7 @@ void Input::BeginFrame() {
     pointer_down_ = pointer_up_ = pointer_canceled_ = false;
     keys_down_.fill(false);
     keys_up_.fill(false);
+    typed_text_.clear();
     std::erase_if(touches_, [](const Touch& t) { return Over(t.phase); });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -16,8 +17,9 @@ struct Touch {
 };
 
 // The keys the game reads. Escape is also the phone's back key; S stands in for a shake on a desktop.
-enum class Key { Space, Escape, Return, S };
-inline constexpr int kKeyCount = 4;
+// Backspace edits a focused text field.
+enum class Key { Space, Escape, Return, S, Backspace };
+inline constexpr int kKeyCount = 5;
 
 // What the player does, as the code of one frame sees it. Sources (the SDL event pump, the headless
 // player) inject events between two BeginFrame calls; that frame's code then reads them.
@@ -50,6 +52,8 @@ class Input {
     bool GetKeyDown(Key key) const { return keys_down_[Index(key)]; }
     bool GetKeyUp(Key key) const { return keys_up_[Index(key)]; }
     bool GetBackDown() const { return GetKeyDown(Key::Escape); }
+    // The text typed this frame (UTF-8), as the keyboard or the input method composed it.
+    const std::string& TypedText() const { return typed_text_; }
 
     // Starts a frame: Began and Moved touches become Stationary, Ended and Canceled ones go, and the
     // went-down/released flags clear.
@@ -66,6 +70,7 @@ class Input {
     void SetAcceleration(Vec3 acceleration) { acceleration_ = acceleration; }
     void KeyDown(Key key);
     void KeyUp(Key key);
+    void TypeText(const std::string& text) { typed_text_ += text; }
 
   private:
     static int Index(Key key) { return static_cast<int>(key); }
@@ -78,6 +83,7 @@ class Input {
     bool pointer_present_ = false;
     Vec2 pointer_position_;
     std::vector<Touch> touches_;
+    std::string typed_text_;
     Vec3 acceleration_;
     std::array<bool, kKeyCount> keys_held_{};
     std::array<bool, kKeyCount> keys_down_{};

@@ -23,6 +23,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Return;
         case SDLK_s:
             return Key::S;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -104,6 +106,9 @@ void SdlInputSource::Handle(const SDL_Event& event) {
             return;
         case SDL_FINGERUP:
             FingerUp(event);
+            return;
+        case SDL_TEXTINPUT:
+            input_.TypeText(event.text.text);
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

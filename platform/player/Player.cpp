@@ -396,6 +396,11 @@ PlayResult Player::RunStep(const Step& step) {
         case Step::Kind::Store:
             Store(step);
             return {};
+        case Step::Kind::Type:
+            // Typed as one burst in one frame, as an input method commits a composed word.
+            engine_.GetInput().TypeText(step.value);
+            engine_.Frame();
+            return {};
         case Step::Kind::Replay: {
             std::filesystem::path path = step.name;
             if (path.is_relative() && !options_.script_dir.empty()) path = options_.script_dir / path;

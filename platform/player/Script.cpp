@@ -226,6 +226,9 @@ std::optional<Script> ParseScript(const std::string& text, std::string& error) {
             step.kind = Step::Kind::Store;
             step.name = w[1];
             step.value = w[2];
+        } else if (verb == "type" && w.size() == 2) {
+            step.kind = Step::Kind::Type;
+            step.value = w[1];
         } else if ((verb == "screenshot" || verb == "replay") && w.size() == 2) {
             step.kind = verb == "screenshot" ? Step::Kind::Screenshot : Step::Kind::Replay;
             step.name = w[1];

@@ -19,11 +19,24 @@ struct Condition {
 
 // One line of a script.
 struct Step {
-    enum class Kind { Start, Tap, TapPoint, TapUntil, Drag, Wait, Until, Expect, Screenshot, Replay, Store };
+    enum class Kind {
+        Start,
+        Tap,
+        TapPoint,
+        TapUntil,
+        Drag,
+        Wait,
+        Until,
+        Expect,
+        Screenshot,
+        Replay,
+        Store,
+        Type
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string name;   // object, scene, file or settings key
-    std::string value;  // the value `store` writes
+    std::string value;  // the value `store` writes, the text `type` types
     float x = 0, y = 0;
     double seconds = 0;  // wait, drag duration, time limit
     std::optional<Condition> condition;
@@ -36,7 +49,7 @@ struct Script {
 // Parses a script: one step per line, '#' starts a comment, "double quotes" group words.
 //   start SCENE | tap NAME | tap X Y | tap NAME until CONDITION [MAX] | drag NAME X Y SECONDS
 //   wait SECONDS | until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | replay FILE
-//   store KEY VALUE
+//   store KEY VALUE | type TEXT
 // Returns nullopt and sets `error` ("line N: ...") on the first bad line.
 std::optional<Script> ParseScript(const std::string& text, std::string& error);
 

@@ -4,11 +4,13 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragScrollView.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimator.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/TransformTween.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenColor.h"
@@ -30,8 +32,8 @@ void RegisterTween(const std::string& name) {
 
 }  // namespace
 
-// Every field is optional; the defaults are the member initialisers. Base types come first so the
-// derived ones can inherit their fields and methods.
+// Fields are optional unless marked required; the defaults are the member initialisers. Base types come first
+// so the derived ones can inherit their fields and methods.
 void RegisterUiComponents() {
     auto& registry = ComponentRegistry::Instance();
 
@@ -84,6 +86,20 @@ void RegisterUiComponents() {
         .Method("Click", &Button::Click)
         .Method("EnableButton", &Button::EnableButton)
         .Method("DisableButton", &Button::DisableButton);
+    registry.Register<Toggle>("Toggle")
+        .Field("value", &Toggle::value)
+        .Field("group", &Toggle::group)
+        .Field("checkmark", &Toggle::checkmark)
+        .Field("on_change", &Toggle::on_change)
+        .Method("Tap", &Toggle::Tap);
+    registry.Register<InputField>("InputField")
+        .Field("label", &InputField::label, FieldUse::Required)
+        .Field("text", &InputField::text)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("max_characters", &InputField::max_characters)
+        .Field("placeholder_color", &InputField::placeholder_color)
+        .Field("on_change", &InputField::on_change)
+        .Method("Focus", &InputField::Focus);
     registry.Register<SpriteAnimator>("SpriteAnimator")
         .Field("frames", &SpriteAnimator::frames)
         .Field("fps", &SpriteAnimator::fps)
