@@ -8,8 +8,9 @@
 #include "game/engine/RegisterEngine.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/presentation/RegisterSound.h"
-#include "game/stages/gestures/RegisterGestures.h"
+#include "game/questionnaire/RegisterQuestionnaire.h"
 #include "game/stages/RegisterStages.h"
+#include "game/stages/gestures/RegisterGestures.h"
 #include "game/stages/inputs/RegisterInputs.h"
 #include "game/story/RegisterStory.h"
 #include "game/telemetry/RegisterTelemetry.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
     RegisterPuzzleInputComponents();
     RegisterEngineComponents();
     RegisterStoryComponents();
+    RegisterQuestionnaireComponents();
     RegisterStageComponents();
 }
 

@@ -1,5 +1,6 @@
 #include "game/util/RegisterUtil.h"
 
+#include "game/questionnaire/QuestionnaireBase.h"
 #include "game/util/AddEventDelegate.h"
 #include "game/util/ObjectLiner.h"
 #include "game/util/RepeatButton.h"
@@ -27,7 +28,9 @@ void RegisterUtilComponents() {
     r.Register<UIButtonActive>("UIButtonActive")
         .Method("Active", &UIButtonActive::Active)
         .Method("InActive", &UIButtonActive::InActive);
-    r.Register<Test>("Test").Field("answer", &Test::answer).Method("OnAnswer", &Test::OnAnswer);
+    r.Register<Test>("Test")
+        .Field("answer", &Test::answer, FieldUse::Required)
+        .Method("OnAnswer", &Test::OnAnswer);
 }
 
 }  // namespace vn

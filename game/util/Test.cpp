@@ -1,9 +1,12 @@
 #include "game/util/Test.h"
 
+#include "game/questionnaire/QuestionnaireBase.h"
+#include "platform/core/GameObject.h"
+
 namespace vn {
 
 void Test::OnAnswer() {
-    if (answer) answer->SetActive(true);
+    answer->IsActive(true);
     Owner()->SetActive(false);
 }
 

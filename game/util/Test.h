@@ -1,12 +1,17 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace vn {
+
+namespace UIQuestionnaire {
+class QuestionnaireBase;
+}
 
 // A button that opens the questionnaire and hides itself.
 class Test : public Component {
   public:
-    Ref<GameObject> answer;  // the questionnaire's object
+    Ref<UIQuestionnaire::QuestionnaireBase> answer;
 
     void OnAnswer();
 };

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 
 #include "tools/devserver/LoopbackServer.h"
+#include "tools/devserver/QuestionnaireApi.h"
 
 namespace vn {
 
@@ -17,6 +19,11 @@ struct DevServerOptions {
 class DevServer : public LoopbackServer {
   public:
     explicit DevServer(DevServerOptions options);
+
+    QuestionnaireApi& Questionnaire() { return *questionnaire_; }
+
+  private:
+    std::unique_ptr<QuestionnaireApi> questionnaire_;
 };
 
 }  // namespace vn
