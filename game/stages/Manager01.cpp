@@ -8,8 +8,6 @@
 #include "game/engine/ItemManager.h"
 #include "game/engine/UIManager.h"
 #include "game/engine/UpscreenManager.h"
-#include "game/presentation/SoundManager.h"
-#include "game/presentation/UI_Fade.h"
 #include "game/stages/gestures/DragMoveObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -17,31 +15,6 @@
 #include "platform/ui/Sprite.h"
 
 namespace vn {
-
-namespace {
-
-void EnableCollider(const Ref<GameObject>& holder, bool enabled) {
-    GameObject* o = holder.Get();
-    if (!o) return;
-    if (auto* c = o->GetComponent<Collider>()) c->SetEnabled(enabled);
-    if (auto* c = o->GetComponent<Collider2D>()) c->SetEnabled(enabled);
-}
-
-void EnableSprite(const Ref<GameObject>& holder, bool enabled) {
-    if (GameObject* o = holder.Get())
-        if (auto* s = o->GetComponent<Sprite>()) s->SetEnabled(enabled);
-}
-
-UI_Fade* FadeLayer(const Ref<GameObject>& bar) {
-    GameObject* o = bar.Get();
-    return o ? o->GetComponent<UI_Fade>() : nullptr;
-}
-
-bool OpenViewShows(const std::vector<Ref<GameObject>>& pair) {
-    return !pair.empty() && IsActive(pair[0]);
-}
-
-}  // namespace
 
 const std::map<std::string, Manager01::Row>& Manager01::TapTable() {
     static const std::map<std::string, Row> table = {
@@ -89,12 +62,7 @@ Manager01::Row Manager01::RowFor(const std::string& name) {
 
 Task Manager01::SceneStart() {
     co_await GameManager::SceneStart();
-    if (SoundManager* sound = SoundManager::Instance()) sound->playBGM("bgm");
-    if (ui)
-        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
-    co_await ToolbarFade("in", 0.5f);
-    if (btn) btn->top_limiter = true;
-    UpscreenShow("TextUp", UpscreenMode::Upscreen);
+    co_await StageOpening();
     TextShow("Intro", 0);
 }
 
@@ -118,13 +86,11 @@ void Manager01::LocationEvent(int screen_num) {
 
 void Manager01::BackBtnAction() {
     GameManager::BackBtnAction();
-    if (!intro_flg) {
-        if (btn) btn->top_limiter = false;
-        intro_flg = true;
-    } else if (clear_flg_2) {
-        StartTask(StageClear(), "GameManager.StageClear");
-    } else if (clear_flg) {
-        StartTask(ClearEvent2(), "Manager01.ClearEvent2");
+    if (!DismissIntro()) {
+        if (clear_flg_2)
+            StartTask(StageClear(), "GameManager.StageClear");
+        else if (clear_flg)
+            StartTask(ClearEvent2(), "Manager01.ClearEvent2");
     }
     if (up_screen) {
         if (OpenViewShows(up_screen->sc00_bag_open)) Sc00_Open_Bag(false, false);
@@ -133,23 +99,7 @@ void Manager01::BackBtnAction() {
     }
     if (OpenViewShows(st01_box_open)) St01_Open_Box(false, false);
     if (OpenViewShows(st01_tool_open)) St01_Open_Tool(false, false);
-    if (get_case_flg == 1) {
-        get_case_flg = 2;
-        UpscreenClose();
-        UpscreenShow("TextUp", UpscreenMode::SoundOff);
-        TextShow("Stage", 10);
-    }
-}
-
-bool Manager01::Selected(const std::string& id) const {
-    return item && item->item_state.find(id) != std::string::npos;
-}
-
-void Manager01::Record(const std::string& name, const std::string& state) {
-    if (QueryManager* db = querymanager.Get())
-        db->UpdObjectData(name, state);
-    else
-        Log::Error("Manager01: no querymanager set on " + Owner()->Path() + "; " + name + " not recorded");
+    if (FollowUpDue(get_case_flg)) TextShow("Stage", 10);
 }
 
 void Manager01::TapChara() {
@@ -373,14 +323,7 @@ void Manager01::InputAction01(int num) {
 }
 
 Task Manager01::BtnInput01(int num) {
-    GameSound::PlaySE("comm_input_02");
-    for (const auto& key : st01_input_btn_01) EnableCollider(key, false);
-    const bool indexed = num >= 0 && num < int(st01_input_btn_01.size());
-    if (indexed) EnableSprite(st01_input_btn_01[std::size_t(num)], true);
-    co_await WaitSeconds(0.1);
-    if (indexed) EnableSprite(st01_input_btn_01[std::size_t(num)], false);
-    for (const auto& key : st01_input_btn_01) EnableCollider(key, true);
-    if (St01_Input_01* keypad = st01_input_01.Get()) keypad->TenkeyInput(num);
+    return PressKey(st01_input_btn_01, st01_input_01, num, KeyLook::Pressed, "comm_input_02");
 }
 
 void Manager01::InputClear01() {
@@ -393,9 +336,7 @@ void Manager01::InputFaild01() {
 
 Task Manager01::OpenLockCan() {
     GameSound::PlaySE("comm_unlock_01");
-    EventMode(true);
-    co_await WaitSeconds(1);
-    EventMode(false);
+    co_await EventPause(1);
     UpscreenClose();
     UpscreenShow("Sc01_Can", UpscreenMode::Upscreen);
     TextShow("Common", 2);
@@ -404,35 +345,21 @@ Task Manager01::OpenLockCan() {
 }
 
 void Manager01::InputAction02(int num) {
-    GameSound::PlaySE("comm_input_01");
-    if (btn) btn->top_limiter = true;
-    // Until the check the bar stays drawn but takes no tap: a hidden bar flashes the bare screen.
-    HoldBars(true);
-    if (St01_Input_02* toggle = st01_input_02.Get()) toggle->ToggleInput(num);
-    invoke_check_02.Stop();
-    invoke_check_02 = StartTask(CheckInvoke02(), "Manager01.CheckInvoke02");
-}
-
-Task Manager01::CheckInvoke02() {
-    co_await WaitSeconds(0.5);
-    if (St01_Input_02* toggle = st01_input_02.Get()) toggle->ToggleCheck();
+    ToggleAction(st01_input_02, invoke_check_02, num);
 }
 
 void Manager01::InputClear02() {
-    if (btn) btn->top_limiter = false;
+    ToggleAnswered(true);
     StartTask(OpenLockTool(), "Manager01.OpenLockTool");
 }
 
 void Manager01::InputFaild02() {
-    if (btn) btn->top_limiter = false;
-    HoldBars(false);
+    ToggleAnswered(false);
 }
 
 Task Manager01::OpenLockTool() {
     GameSound::PlaySE("comm_unlock_01");
-    EventMode(true);
-    co_await WaitSeconds(1);
-    EventMode(false);
+    co_await EventPause(1);
     UpscreenClose();
     UpscreenShow("item_toolbox_01", UpscreenMode::Upscreen);
     TextShow("Common", 2);
@@ -484,22 +411,13 @@ void Manager01::CheckPaperPazzle() {
 
 Task Manager01::ClearPaperPazzle() {
     GameSound::PlaySE("comm_action");
-    EventMode(true);
-    co_await WaitSeconds(1);
-    EventMode(false);
+    co_await EventPause(1);
     ItemUse("item_paper_01");
     GetFullPaper();
 }
 
 Task Manager01::ClearEvent() {
-    ClearSequenceStart();
-    ScreenActive(false);
-    HoldBars(true);
-    GameSound::StopFadeBGM(2);
-    if (ToolbarView* tool = Tool())
-        if (UI_Fade* fade = FadeLayer(tool->top)) co_await fade->FadeOut(2, 1, 0);
-    HoldBars(false);
-    UpscreenShow("TextUp", UpscreenMode::Upscreen);
+    co_await ClearFade("");
     TextShow("Clear", 0);
     clear_flg = true;
     Record("St01_UseVarnelo01", "USED");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/GameManager.h"
+#include "game/stages/StageScript.h"
 #include "game/stages/inputs/St01_Input_01.h"
 #include "game/stages/inputs/St01_Input_02.h"
 #include "platform/task/TaskHandle.h"
@@ -16,7 +16,7 @@ namespace vn {
 // Stage 1, the waiting room and the ticket hall: three scraps make a paper, the can's keypad gives
 // the broom, the box gives the key, the key opens the bag with the toolbox, the toolbox's toggle lock
 // hides the case, and the case goes to the character.
-class Manager01 : public GameManager {
+class Manager01 : public StageScript {
   public:
     std::vector<Ref<GameObject>> st01_paper_01;
     std::vector<Ref<GameObject>> st01_paper_02;
@@ -99,14 +99,11 @@ class Manager01 : public GameManager {
     void TapString();
     void TapLock();
 
-    bool Selected(const std::string& id) const;
-    void Record(const std::string& name, const std::string& state);
     // Steps 1 to 6 of every scrap: the views it leaves, the pieces it brings, where it lay.
     void GetPaper(const std::vector<Ref<GameObject>>& views, std::vector<int> pieces,
                   const std::string& record, const std::string& reopen, const std::string& own_close_up);
 
     Task BtnInput01(int num);
-    Task CheckInvoke02();
     Task ClearPaperPazzle();
     Task OpenLockCan();
     Task OpenLockBag();

@@ -2,6 +2,7 @@
 
 #include "game/stages/Manager00.h"
 #include "game/stages/Manager01.h"
+#include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
 
 namespace vn {
@@ -17,8 +18,9 @@ void RegisterStageComponents() {
         .Method("InputClear01", &Manager00::InputClear01)
         .Method("InputFaild01", &Manager00::InputFaild01)
         .Method("ClearTest", &Manager00::ClearTest);
+    r.Register<StageScript>("StageScript").Inherits<GameManager>();
     r.Register<Manager01>("Manager01")
-        .Inherits<GameManager>()
+        .Inherits<StageScript>()
         .Field("st01_paper_01", &Manager01::st01_paper_01)
         .Field("st01_paper_02", &Manager01::st01_paper_02)
         .Field("st01_paper_03", &Manager01::st01_paper_03)
