@@ -19,18 +19,27 @@ std::vector<std::vector<std::string>> Sheet(const std::string& name) {
     return CSVReader().ParseCSV(text.str());
 }
 
-TEST(BuiltInSheets, ProgressRowsNameRecordedObjectsWithHintNumbersInPlayOrder) {
+// Stage N numbers its steps from 20(N-1)+1 in play order, so stages can be authored side by side.
+TEST(BuiltInSheets, ProgressRowsNameRecordedObjectsWithHintNumbersInTheirStagesBlock) {
     std::set<std::string> objects;
     for (const auto& row : Sheet("OBJECTDATA")) objects.insert(row.at(1));
     const auto progress = Sheet("PROGRESS");
     ASSERT_GT(progress.size(), 1u);
-    int expected_hint = 1;
+    int stage = 0;
+    int expected_hint = 0;
     for (std::size_t i = 1; i < progress.size(); ++i) {
         const auto& row = progress[i];
         SCOPED_TRACE(row.at(0));
         EXPECT_TRUE(objects.count(row.at(0)));
         EXPECT_TRUE(row.at(1) == "AVAILABLE" || row.at(1) == "USED" || row.at(1) == "OPEN") << row.at(1);
+        const int row_stage = std::stoi(row.at(6));
+        if (row_stage != stage) {
+            EXPECT_GT(row_stage, stage) << "the stages' blocks stand in stage order";
+            stage = row_stage;
+            expected_hint = 20 * (stage - 1) + 1;
+        }
         EXPECT_EQ(std::stoi(row.at(5)), expected_hint++);
+        EXPECT_LE(std::stoi(row.at(5)), 20 * stage) << "past the end of stage " << stage << "'s block";
     }
 }
 
