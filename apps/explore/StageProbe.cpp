@@ -30,6 +30,8 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimator.h"
+#include "platform/ui/Tweener.h"
 
 namespace vn {
 
@@ -142,6 +144,21 @@ bool PlayableControl(const GameObject& o) {
     static const std::set<std::string> buttons = {"BtnMoveLeft", "BtnMoveRight", "BtnMoveCenter",
                                                   "BtnTap",      "BtnBack",      "BtnClose"};
     return buttons.count(o.Name()) || o.Name().rfind("ItemBox", 0) == 0;
+}
+
+// A flame flickering or a light pulsing forever shows a different frame at every look without
+// anything having happened: the phase of an endless animation is no part of a state, or no state
+// would ever come to rest.
+bool Cycling(const GameObject& o) {
+    for (const auto& c : o.Components()) {
+        if (!c->Enabled()) continue;
+        if (auto* animator = dynamic_cast<const SpriteAnimator*>(c.get()); animator && animator->loop &&
+                                                                            animator->IsPlaying())
+            return true;
+        if (auto* tween = dynamic_cast<const Tweener*>(c.get()); tween && tween->style != TweenStyle::Once)
+            return true;
+    }
+    return false;
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -350,11 +367,16 @@ std::string StageProbe::SceneKey() const {
     auto visit = [&](GameObject& o) {
         if (IsItemBox(o)) return;
         key += o.Path();
+        const bool cycling = Cycling(o);
+        if (cycling) key += " cycling";
         for (const auto& c : o.Components()) {
             if (auto* sprite = dynamic_cast<Sprite*>(c.get())) {
-                if (sprite->Enabled()) key += " s:" + sprite->art;
+                if (sprite->Enabled()) key += " s:" + (cycling ? std::string("~") : sprite->art);
             } else if (auto* label = dynamic_cast<Label*>(c.get())) {
-                if (label->Enabled() && label->FinalAlpha() > 0.01f) key += " t:" + label->VisibleText();
+                if (label->Enabled() && (cycling || label->FinalAlpha() > 0.01f))
+                    key += " t:" + label->VisibleText();
+            } else if (cycling) {
+                continue;
             } else if (dynamic_cast<Collider*>(c.get()) || dynamic_cast<Collider2D*>(c.get())) {
                 // Where a tappable thing stands decides what a tap there reaches: a sliding screen
                 // is not at rest until its things are.
