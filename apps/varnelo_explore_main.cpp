@@ -30,14 +30,23 @@ void Usage() {
         "--chain: how many states deep one fork explores before a state is played again from\n"
         "the entry (1: every state is replayed; default 8). --workers: searches side by side\n"
         "(default 2). --work-dir: where the data folder and the workers' copies go (default a\n"
-        "fresh temporary folder). --records: keeps the search's raw records (JSON lines), with\n"
-        "the fingerprint of every state, to see what tells two states apart.\n"
+        "fresh folder in /dev/shm, else in the temporary folder). --records: keeps the search's\n"
+        "raw records (JSON lines), with the fingerprint of every state, to see what tells two\n"
+        "states apart.\n"
         "Exits 0 when the goal is reachable with no soft-lock and no stalled hint, 1 when not,\n"
         "2 when the exploration could not run.\n");
 }
 
+// In memory where the machine offers it: every trial commits to the database, and each commit
+// waits for the disk otherwise.
 std::string FreshWorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnelo-explore-XXXXXX").string();
+    std::error_code ec;
+    const std::filesystem::path shared_memory = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shared_memory, ec) && access(shared_memory.c_str(), W_OK | X_OK) == 0
+            ? shared_memory
+            : std::filesystem::temp_directory_path(ec);
+    std::string pattern = (base / "varnelo-explore-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 

@@ -45,7 +45,7 @@ constexpr int kLoopingQuietChecks = 10;  // a polling task with nothing changing
 // Some guards hold a button back for a moment without showing it (a quick double tap on back must
 // not move); a scene unchanged for this many looks has outlasted them.
 constexpr int kRestChecks = 3;
-constexpr double kPuzzleKeyWait = 0.2;   // keypads ignore a key for 0.1 s after the last one
+constexpr double kPuzzleKeyWait = 0.2;  // keypads ignore a key for 0.1 s after the last one
 
 std::string Seconds(int frames, double step) {
     char text[32];
@@ -152,8 +152,8 @@ bool PlayableControl(const GameObject& o) {
 bool Cycling(const GameObject& o) {
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
-        if (auto* animator = dynamic_cast<const SpriteAnimator*>(c.get()); animator && animator->loop &&
-                                                                            animator->IsPlaying())
+        if (auto* animator = dynamic_cast<const SpriteAnimator*>(c.get());
+            animator && animator->loop && animator->IsPlaying())
             return true;
         if (auto* tween = dynamic_cast<const Tweener*>(c.get()); tween && tween->style != TweenStyle::Once)
             return true;

@@ -224,20 +224,35 @@ class Searcher {
         return offset + used;
     }
 
-    // Runs `body` in a child and waits for it; the data folder is put back afterwards.
+    // Runs `body` in a child and waits for it; the data folder is put back afterwards. The child
+    // may tell, through `next`, how many of the state's moves it has dealt with.
     bool InChild(const DataFolderSnapshot& snapshot, int from, const std::string& label,
-                 const std::function<void()>& body) {
+                 const std::function<void(int report)>& body, std::size_t& next) {
         Log::Flush();  // a child must not inherit, and later write out, lines still batched here
+        int channel[2];
+        if (pipe(channel) != 0) {
+            WriteFailure(from, label, std::string("cannot open a pipe: ") + std::strerror(errno));
+            Stop("pipe failed", true);
+            return false;
+        }
         const pid_t pid = fork();
         if (pid < 0) {
+            close(channel[0]);
+            close(channel[1]);
             WriteFailure(from, label, std::string("cannot fork: ") + std::strerror(errno));
             Stop("fork failed", true);
             return false;
         }
         if (pid == 0) {
-            body();
+            close(channel[0]);
+            body(channel[1]);
             _exit(0);
         }
+        close(channel[1]);
+        std::uint32_t reported = 0;
+        for (std::uint32_t value; ReadWhole(channel[0], value);) reported = value;
+        close(channel[0]);
+        if (reported > next) next = reported;
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
@@ -252,7 +267,25 @@ class Searcher {
         return false;
     }
 
-    // Tries every move of the state this process is in, each in a child of its own.
+    static bool ReadWhole(int fd, std::uint32_t& value) {
+        char* at = reinterpret_cast<char*>(&value);
+        for (std::size_t done = 0; done < sizeof value;) {
+            const ssize_t n = read(fd, at + done, sizeof value - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += std::size_t(n);
+        }
+        return true;
+    }
+
+    static void Report(int fd, std::uint32_t value) {
+        for (ssize_t n; (n = write(fd, &value, sizeof value)) < 0 && errno == EINTR;) {
+        }
+    }
+
+    // Tries every move of the state this process is in, each in a child of its own. A move that
+    // changes nothing leaves the child in this very state, so it goes on with the next move there
+    // and saves a fork.
     void Expand(int id, std::uint64_t hash, int depth, int chain) {
         const std::vector<SearchMove> moves = subject_.Moves();
         nlohmann::json targets = nlohmann::json::array();
@@ -261,9 +294,21 @@ class Searcher {
         Write({{"t", "moves"}, {"id", id}, {"targets", targets}});
         DataFolderSnapshot snapshot(options_.data_dir);
         snapshot.Take();
-        for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+        const std::size_t last = moves.empty() ? 0 : moves.size() - 1;
+        for (std::size_t i = 0; i < last;) {
             if (Stopped()) return;
-            InChild(snapshot, id, moves[i].label, [&] { Trial(id, hash, depth, chain, moves[i]); });
+            std::size_t next = i + 1;
+            InChild(
+                snapshot, id, moves[i].label,
+                [&](int report) {
+                    for (std::size_t j = i; j < last; ++j) {
+                        if (Trial(id, hash, depth, chain, moves[j]) != Outcome::Unchanged || Stopped())
+                            return;
+                        Report(report, std::uint32_t(j + 1));
+                    }
+                },
+                next);
+            i = next;
         }
         if (Stopped()) return;
         Write({{"t", "expanded"}, {"id", id}});
@@ -272,13 +317,15 @@ class Searcher {
         if (!moves.empty()) Trial(id, hash, depth, chain - 1, moves.back());
     }
 
-    void Trial(int from, std::uint64_t from_hash, int depth, int chain, const SearchMove& move) {
+    enum class Outcome { Unchanged, Other };
+
+    Outcome Trial(int from, std::uint64_t from_hash, int depth, int chain, const SearchMove& move) {
         Atomic(shared_->tried).fetch_add(1);
         std::vector<std::string> lines;
         std::string error;
         if (!subject_.Play(move, lines, error)) {
             WriteFailure(from, move.label, error);
-            return;
+            return Outcome::Other;
         }
         const SearchObservation o = subject_.Observe();
         const std::uint64_t hash = HashOf(o.key);
@@ -286,24 +333,30 @@ class Searcher {
             Atomic(shared_->pruned).fetch_add(1);
             if (!options_.records_file.empty())
                 Write({{"t", "pruned"}, {"from", from}, {"label", move.label}, {"lines", lines}});
-            return;
+            return Outcome::Unchanged;
         }
-        if (Now() - shared_->start > options_.seconds_budget) return Stop("time budget", true);
+        if (Now() - shared_->start > options_.seconds_budget) {
+            Stop("time budget", true);
+            return Outcome::Other;
+        }
         bool added = false;
         const int to = FindOrAdd(hash, added);
-        if (to < 0) return Stop("state budget", true);
-        if (added) {
-            WriteNode(to, hash, o, depth + 1, from, move.label, lines);
-            Write({{"t", "edge"}, {"from", from}, {"to", to}, {"label", move.label}, {"lines", lines}});
-            if (o.terminal) return;
-            // Deeper chains of waiting processes make every fork dearer (the kernel copies each
-            // ancestor's memory map links), so past the chain length the state is played again
-            // from the entry instead.
-            if (chain + 1 >= options_.chain) return Write({{"t", "queued"}, {"id", to}});
-            Expand(to, hash, depth + 1, chain + 1);
-            return;
+        if (to < 0) {
+            Stop("state budget", true);
+            return Outcome::Other;
         }
         Write({{"t", "edge"}, {"from", from}, {"to", to}, {"label", move.label}, {"lines", lines}});
+        if (!added) return Outcome::Other;
+        WriteNode(to, hash, o, depth + 1, from, move.label, lines);
+        if (o.terminal) return Outcome::Other;
+        // Deeper chains of waiting processes make every fork dearer (the kernel copies each
+        // ancestor's memory map links), so past the chain length the state is played again
+        // from the entry instead.
+        if (chain + 1 >= options_.chain)
+            Write({{"t", "queued"}, {"id", to}});
+        else
+            Expand(to, hash, depth + 1, chain + 1);
+        return Outcome::Other;
     }
 
     // States are reached again by playing their path in a fresh fork of the entry (a worker); from
