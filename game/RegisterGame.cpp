@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "game/ads/RegisterAds.h"
 #include "game/app/RegisterApp.h"
 #include "game/app/RegisterScenes.h"
 #include "game/data/RegisterData.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
     RegisterDatabaseComponents();
     RegisterDataComponents();
     RegisterTelemetryComponents();
+    RegisterAdComponents();
     RegisterUtilComponents();
     RegisterSceneComponents();
     RegisterPresentationComponents();

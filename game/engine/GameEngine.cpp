@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/ads/AdManager.h"
 #include "game/app/SceneData.h"
 #include "game/engine/Activate.h"
 #include "game/engine/BtnManager.h"
@@ -344,7 +345,7 @@ void GameEngine::LoadScene(const std::string& name) {
 
 Task GameEngine::SceneMove(std::string scene, Task fade) {
     if (btn) btn->AllBtnLimiter(true);
-    if (AdFront* ads = AdFront::Existing()) ads->RectBannerHide();
+    if (AdManager::Existing()) Ads()->RectBannerHide();
     if (scene == "Result")
         if (ClearPanel* panel = ClearUi()) co_await panel->ClearHide_C(-1);
     if (fade) co_await std::move(fade);
@@ -381,19 +382,19 @@ Task GameEngine::FadeTask(float seconds) {
 }
 
 void GameEngine::InterstitialCall() {
-    AdFront* ads = Ads();
-    if (!ads->isAvailable_Interstitial()) {
+    VideoAds& ads = *VideoAds::Instance();
+    if (!ads.isAvailable_Interstitial()) {
         Log::Info("インタースティシャル動画在庫なし");
         return;
     }
-    ads->InterstitialShow();
-    interstitial_token_ = ads->onInterstitialHandler.Add(&GameEngine::InterstitialHandler);
+    VideoAds::InterstitialShow();
+    interstitial_token_ = ads.onInterstitialHandler.Add(&GameEngine::InterstitialHandler);
 }
 
-void GameEngine::InterstitialHandler(Component*, INTERSTITIAL_RESULT result) {
-    if (AdFront* ads = AdFront::Existing()) ads->onInterstitialHandler.Remove(interstitial_token_);
+void GameEngine::InterstitialHandler(VideoAds* sender, VideoAds::INTERSTITIAL_RESULT result) {
+    sender->onInterstitialHandler.Remove(interstitial_token_);
     Log::Info(std::string("INTERSTITIAL_RESULT === ") + ResultName(result));
-    if (result == INTERSTITIAL_RESULT::FAILED)
+    if (result == VideoAds::INTERSTITIAL_RESULT::FAILED)
         Interstitialng();
     else
         Interstitiaclose();

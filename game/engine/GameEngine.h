@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/engine/AdFront.h"
+#include "game/ads/AdBanner.h"
+#include "game/ads/VideoAds.h"
 #include "game/engine/UpscreenMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -73,7 +74,7 @@ class GameEngine : public Component {
     Task FadeTask(float seconds);
     void InterstitialCall();
     // The interstitial's result arrives after the next scene was loaded, so it touches no controller.
-    static void InterstitialHandler(Component* sender, INTERSTITIAL_RESULT result);
+    static void InterstitialHandler(VideoAds* sender, VideoAds::INTERSTITIAL_RESULT result);
     void ScreenActive(bool enable);
     // Entering holds the bars (below) and blocks the screens; leaving lets both go and shows the bars.
     void EventMode(bool enabled);
@@ -97,7 +98,7 @@ class GameEngine : public Component {
     PanelView* Menu() const;
     PanelView* Joint() const;
     PanelView* BackLog() const;
-    AdFront* Ads() const { return AdFront::Instance(); }
+    AdBanner* Ads() const { return AdBanner::Instance(); }
 
   private:
     void UpscreenSituation(UpscreenMode mode);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/ads/AdManager.h"
+#include "game/ads/AdUtility.h"
 #include "game/engine/Activate.h"
 #include "game/engine/BtnManager.h"
 #include "game/engine/ClearManager.h"
@@ -144,7 +146,7 @@ void GameManager::CommonText(const std::string& now_up) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!AdFront::IsAd()) return;
+    if (!AdUtility::IsAd()) return;
     if (paused)
         GameSound::PauseAll();
     else if (stage_num() > 0)
@@ -165,6 +167,9 @@ Task GameManager::SceneStart() {
 
 Task GameManager::AdsInit() {
     co_await NextFrame();
+    // Started from the server check the manager is already there; a stage entered directly makes
+    // one, which initialises the SDK at once.
+    AdManager::Instance();
 }
 
 Task GameManager::HintTextInit(int stage) {

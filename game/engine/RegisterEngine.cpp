@@ -1,6 +1,5 @@
 #include "game/engine/RegisterEngine.h"
 
-#include "game/engine/AdFront.h"
 #include "game/engine/BtnManager.h"
 #include "game/engine/ClearManager.h"
 #include "game/engine/ExploreStageManager.h"
@@ -65,9 +64,6 @@ void RegisterPanels(ComponentRegistry& r) {
     r.Register<PortraitLayer>("PortraitLayer")
         .Field("portraits", &PortraitLayer::portraits)
         .Field("chara_coins_body", &PortraitLayer::chara_coins_body);
-    r.Register<AdFront>("AdFront")
-        .Field("interstitial_fill", &AdFront::interstitial_fill)
-        .Field("interstitial_seconds", &AdFront::interstitial_seconds);
 }
 
 void RegisterManagers(ComponentRegistry& r) {

@@ -1,5 +1,6 @@
 #include "game/engine/TitleManager.h"
 
+#include "game/ads/AdUtility.h"
 #include "game/app/MainController.h"
 #include "game/engine/Activate.h"
 #include "game/engine/BtnManager.h"
@@ -184,7 +185,7 @@ void TitleManager::ActPackageClose() {
 }
 
 void TitleManager::ActAdsEvent() {
-    if (!AdFront::IsAd()) BootEvent();
+    if (!AdUtility::IsAd()) BootEvent();
 }
 
 void TitleManager::OnActPackageLoad(bool success, const std::string& message) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "game/ads/AdBanner.h"
+#include "game/ads/VideoAds.h"
 #include "game/app/StageManager.h"
-#include "game/presentation/InterstitialPort.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -116,7 +117,7 @@ void FadeManagerOrv::LoadScene(const std::string& scene, float seconds) {
     OldScene = ActiveSceneName();
     isInterstitial = std::find(NoInterstitialSceneNames.begin(), NoInterstitialSceneNames.end(), OldScene) ==
                      NoInterstitialSceneNames.end();
-    if (InterstitialPort* ads = InterstitialPort::Current()) ads->HideBanner();
+    AdBanner::Instance()->BannerHide();
     StartTask(LoadSceneTask(scene, seconds), "FadeManagerOrv.LoadScene");
 }
 
@@ -154,20 +155,25 @@ Task FadeManagerOrv::OnSceneLoaded() {
 }
 
 Task FadeManagerOrv::ShowInterstitial() {
-    InterstitialPort* ads = InterstitialPort::Current();
-    if (!ads || !ads->IsInterstitialReady()) {
+    VideoAds& ads = *VideoAds::Instance();
+    if (!ads.isAvailable_Interstitial()) {
         Log::Info("インタースティシャル動画在庫なし");
         co_await FadeBackIn();
         co_return;
     }
     interstitial_outcome_.reset();
+    VideoAds::InterstitialShow();
     // The ad may answer after this manager is gone: it reaches it through a Ref only.
-    ads->ShowInterstitial([self = Ref<FadeManagerOrv>(this)](InterstitialOutcome o) {
-        if (self) self->interstitial_outcome_ = o;
-    });
+    interstitial_token_ = ads.onInterstitialHandler.Add(
+        [self = Ref<FadeManagerOrv>(this)](VideoAds* sender, VideoAds::INTERSTITIAL_RESULT result) {
+            FadeManagerOrv* fade = self.Get();
+            if (!fade) return;
+            sender->onInterstitialHandler.Remove(fade->interstitial_token_);
+            fade->interstitial_outcome_ = result;
+        });
     co_await WaitUntil([this] { return interstitial_outcome_.has_value(); });
-    Log::Info(*interstitial_outcome_ == InterstitialOutcome::CLOSE ? "Interstitial動画再生 Close。"
-                                                                   : "Interstitial動画再生できません。");
+    Log::Info(*interstitial_outcome_ == VideoAds::INTERSTITIAL_RESULT::CLOSE ? "Interstitial動画再生 Close。"
+                                                                             : "Interstitial動画再生できません。");
     isInterstitial = false;
     co_await FadeBackIn();
 }

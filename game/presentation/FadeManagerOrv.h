@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/app/Singleton.h"
-#include "game/presentation/InterstitialPort.h"
+#include "game/ads/VideoAds.h"
 #include "platform/core/Events.h"
 #include "platform/ui/Sprite.h"
 
@@ -54,7 +54,8 @@ class FadeManagerOrv : public Singleton<FadeManagerOrv> {
     Ref<Sprite> cover_sprite_;
     Ref<GameObject> debug_menu_;
     Ref<GameObject> debug_current_;
-    std::optional<InterstitialOutcome> interstitial_outcome_;
+    std::optional<VideoAds::INTERSTITIAL_RESULT> interstitial_outcome_;
+    int interstitial_token_ = 0;
 };
 
 }  // namespace vn

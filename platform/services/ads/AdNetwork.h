@@ -93,6 +93,7 @@ class AdNetwork {
     // "CreateView Banner", "ShowView MRec", "HideView Banner", ... and the events delivered:
     // "loaded Rewarded", "load_failed Interstitial", "reward Rewarded", "hidden AppOpen", ...
     int Calls(std::string_view name) const;
+    // The thread the last events were delivered on.
     std::thread::id WorkerThread() const { return worker_.Id(); }
     const AdNetworkSettings& Settings() const { return settings_; }
 
@@ -145,7 +146,7 @@ class AdNetwork {
     std::optional<Showing_> showing_;
     std::vector<Pending> pending_;
     std::map<std::string, int, std::less<>> calls_;
-    AdWorker worker_;  // last: it stops before the state it delivers from goes
+    AdWorker worker_;
 };
 
 }  // namespace vn

@@ -17,6 +17,7 @@ class AdNetworkHost : public Component {
     static constexpr int kScreenDepth = 10000;
     static constexpr int kViewDepth = 9000;
 
+    AdNetworkHost() : AdNetworkHost(AdNetworkSettings{}) {}
     explicit AdNetworkHost(AdNetworkSettings settings);
 
     AdNetwork& Network() { return *network_; }

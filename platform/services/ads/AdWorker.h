@@ -1,5 +1,4 @@
 #pragma once
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -9,27 +8,17 @@ namespace vn {
 
 // The thread the simulated ad network delivers its events on, as a real SDK calls back from a thread
 // of its own. The network hands it a batch and waits until the batch has run, so the frame in which
-// an event arrives is the same on every run.
+// an event arrives is the same on every run. The thread lives only while a batch runs: between
+// events the process has no thread of the network's (the stage explorer forks it).
 class AdWorker {
   public:
-    AdWorker();
-    ~AdWorker();
-    AdWorker(const AdWorker&) = delete;
-    AdWorker& operator=(const AdWorker&) = delete;
-
     void RunAndWait(std::vector<std::function<void()>> batch);
-    std::thread::id Id() const { return thread_.get_id(); }
+    // The thread of the last batch.
+    std::thread::id Id() const;
 
   private:
-    void Loop();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    std::vector<std::function<void()>> batch_;
-    bool busy_ = false;
-    bool quit_ = false;
-    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::thread::id last_;
 };
 
 }  // namespace vn

@@ -12,7 +12,8 @@
 #include "game/data/DbManager.h"
 #include "game/data/ObjectDataSource.h"
 #include "game/data/ProgressDataSource.h"
-#include "game/engine/AdFront.h"
+#include "game/ads/AdSdk.h"
+#include "game/app/BuildConfig.h"
 #include "game/engine/BtnManager.h"
 #include "game/engine/GameManager.h"
 #include "game/engine/ItemManager.h"
@@ -80,6 +81,7 @@ class StageContentTest : public EngineFixture {
     void TearDown() override {
         Log::RemoveListener(log_id_);
         EngineFixture::TearDown();
+        BuildConfig::SetCommandLine({});
         std::filesystem::remove_all(content_);
     }
 
@@ -96,6 +98,9 @@ class StageContentTest : public EngineFixture {
     }
 
     // Loads the scene and lets its start sequence (set-up, hint texts, uncovering, toolbar) finish.
+    // Build settings for the simulated ad network ("AD_INTERSTITIAL_FILL=0"), before the stage starts.
+    void AdSettings(std::vector<std::string> sets) { BuildConfig::SetCommandLine(std::move(sets)); }
+
     void StartStage(const std::string& scene) {
         Play("start " + scene + "\nwait 2");
         ASSERT_NE(Game(), nullptr);

@@ -38,7 +38,8 @@ TEST_F(SceneMoves, TheClearButtonPressedTwiceSoundsOnceAndShowsTheJointOnce) {
     EXPECT_FALSE(Buttons().system_limiter) << "the joint panel's buttons take taps";
 }
 
-TEST_F(SceneMoves, NextAfterStageThreeLoadsStageFourThenAsksForAnInterstitial) {
+TEST_F(SceneMoves, NextAfterStageThreeLoadsStageFourAndWithZeroFillGoesOnWithoutAnInterstitial) {
+    AdSettings({"AD_INTERSTITIAL_FILL=0"});
     StartStage("Stage03");
     ClearTheStage();
     OpenTheJoint();
@@ -46,6 +47,8 @@ TEST_F(SceneMoves, NextAfterStageThreeLoadsStageFourThenAsksForAnInterstitial) {
     Play("tap BtnNext\nuntil scene Stage04 3");
     EXPECT_EQ(Logged("SceneMove: loading Stage04"), 1);
     EXPECT_EQ(Logged("インタースティシャル動画在庫なし"), 1);
+    EXPECT_EQ(AdSdk::Network().Calls("Show Interstitial"), 0);
+    Play("wait 1\nexpect inactive AdScreen");
 }
 
 TEST_F(SceneMoves, AMoveToASceneTheBuildCannotLoadEndsOnTheStageSelect) {
@@ -59,7 +62,6 @@ TEST_F(SceneMoves, AMoveToASceneTheBuildCannotLoadEndsOnTheStageSelect) {
 
 TEST_F(SceneMoves, NextAfterStageEightLoadsTheResultAndShowsNoInterstitial) {
     StartStage("Stage08");
-    AdFront::Instance()->interstitial_fill = true;
     // Stage 8's clear button leads to the result by itself; the joint panel is opened here to press Next.
     Game()->StartTask(Game()->ShowJoint());
     Play("until active BtnNext 3");
@@ -67,22 +69,21 @@ TEST_F(SceneMoves, NextAfterStageEightLoadsTheResultAndShowsNoInterstitial) {
     Play("tap BtnNext\nuntil scene Result 3");
     EXPECT_EQ(Logged("SceneMove: loading Result"), 1);
     EXPECT_EQ(Logged("インタースティシャル"), 0);
-    EXPECT_EQ(AdFront::Instance()->InterstitialsShown(), 0);
+    EXPECT_EQ(AdSdk::Network().Calls("Show Interstitial"), 0);
 }
 
 TEST_F(SceneMoves, AnInterstitialInStockPlaysAfterTheNextStageLoaded) {
     StartStage("Stage03");
-    AdFront::Instance()->interstitial_fill = true;
     ClearTheStage();
     OpenTheJoint();
-    Play("tap BtnNext\nuntil scene Stage04 3");
-    EXPECT_EQ(AdFront::Instance()->InterstitialsShown(), 1);
+    Play("tap BtnNext\nuntil scene Stage04 3\nwait 0.1\nexpect active AdScreen");
+    EXPECT_EQ(AdSdk::Network().Calls("Show Interstitial"), 1);
     EXPECT_TRUE(SoundManager::Instance()->IsPause()) << "the game is silent under the ad";
-    Play("until log \"Interstitial動画再生 Close。\" 5");
+    Play("until log \"Interstitial動画再生 Close。\" 8\nexpect inactive AdScreen");
     EXPECT_EQ(Logged("INTERSTITIAL_RESULT === CLOSE"), 1);
     Play("wait 0.1");
     EXPECT_FALSE(SoundManager::Instance()->IsPause());
-    EXPECT_TRUE(AdFront::Instance()->onInterstitialHandler.Empty()) << "the handler let go of the event";
+    EXPECT_TRUE(VideoAds::Instance()->onInterstitialHandler.Empty()) << "the handler let go of the event";
 }
 
 TEST_F(SceneMoves, StageEightsClearButtonGoesToTheResult) {

@@ -145,7 +145,7 @@ TEST_F(TitleFlow, BesideTheServerCheckTheTitleHidesTheCheckScenesLoadingText) {
     ASSERT_NE(Title()->server_check.Get(), nullptr);
     EXPECT_FALSE(Shown("LoadingLabel"));
     EXPECT_EQ(Store().GetString("title_events"), "title");
-    Play("tap BtnStart\nuntil scene Opening 4");
+    Play("until inactive AppInitBg 8\ntap BtnStart\nuntil scene Opening 4");
     EXPECT_EQ(engine().Scenes().GetSceneByName("ServerCheck"), nullptr) << "the move leaves both scenes";
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/ads/AdSdk.h"
+#include "game/ads/VideoAds.h"
+#include "game/app/BuildConfig.h"
 #include "game/app/StageManager.h"
 #include "game/presentation/CameraFade.h"
 #include "game/presentation/FadeManager.h"
 #include "game/presentation/FadeManagerOrv.h"
-#include "game/presentation/InterstitialPort.h"
 #include "game/presentation/UI_Fade.h"
 #include "game/presentation/myFade.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -73,45 +75,36 @@ TEST_F(UiFadeTest, UncoveringLetsTapsThroughOnlyAtItsEnd) {
     EXPECT_EQ(Tap(), 1);
 }
 
-class FakeAds : public InterstitialPort {
-  public:
-    void HideBanner() override { ++banner_hides; }
-    bool IsInterstitialReady() override { return ready; }
-    void ShowInterstitial(std::function<void(InterstitialOutcome)> done) override {
-        ++shown;
-        done(outcome);
-    }
-    bool ready = true;
-    InterstitialOutcome outcome = InterstitialOutcome::CLOSE;
-    int shown = 0;
-    int banner_hides = 0;
-};
-
 struct InterstitialCase {
     std::string from;
     int stageno;
-    bool ready;
-    InterstitialOutcome outcome;
+    std::string network;  // how the simulated ad network behaves
     int shown;
     std::string line;
 };
 
 class FadeManagerOrvTest : public test::PresentationTest {
   protected:
-    void SetUp() override {
-        PresentationTest::SetUp();
-        InterstitialPort::SetCurrent(&ads_);
-    }
     void TearDown() override {
-        InterstitialPort::SetCurrent(nullptr);
         PresentationTest::TearDown();
+        BuildConfig::SetCommandLine({});
     }
     void LeaveFrom(const std::string& from, int stageno) {
         Scene* old = engine().Scenes().CreateScene(from);
         engine().Scenes().SetActiveScene(old);
         StageManager::Instance()->stageno = stageno;
     }
-    FakeAds ads_;
+    // The SDK initialised and the interstitial's first load answered.
+    AdNetwork& Network(const std::string& behaviour) {
+        BuildConfig::SetCommandLine({"AD_INTERSTITIAL_SECONDS=0.5", behaviour});
+        AdNetwork& network = AdSdk::Network();
+        network.SetSdkKey("test-key");
+        network.Initialize({});
+        player().Seconds(1);
+        VideoAds::Instance();
+        player().Seconds(2);
+        return network;
+    }
 };
 
 class InterstitialRulesTest : public FadeManagerOrvTest,
@@ -119,17 +112,17 @@ class InterstitialRulesTest : public FadeManagerOrvTest,
 
 TEST_P(InterstitialRulesTest, InterstitialAfterTheChangeByItsRules) {
     const auto& c = GetParam();
+    AdNetwork& network = Network(c.network);
     LeaveFrom(c.from, c.stageno);
-    ads_.ready = c.ready;
-    ads_.outcome = c.outcome;
     FadeManagerOrv* fader = FadeManagerOrv::Instance();
+    const int hides = network.Calls("HideView Banner");
     fader->LoadScene("InputTest_Keypad", 0.5f);
-    EXPECT_EQ(ads_.banner_hides, 1);
-    player().Seconds(2);
+    EXPECT_EQ(network.Calls("HideView Banner"), hides + 1);
+    player().Seconds(3);
     EXPECT_TRUE(engine().Scenes().GetSceneByName("InputTest_Keypad"));
     EXPECT_EQ(fader->OldScene, c.from);
     EXPECT_EQ(fader->NowScene, "InputTest_Keypad");
-    EXPECT_EQ(ads_.shown, c.shown);
+    EXPECT_EQ(network.Calls("Show Interstitial"), c.shown);
     EXPECT_TRUE(Logged(c.line)) << c.line;
     EXPECT_FALSE(fader->isFading);
     // Only an interstitial that ran clears the flag.
@@ -141,14 +134,12 @@ TEST_P(InterstitialRulesTest, InterstitialAfterTheChangeByItsRules) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InterstitialRulesTest,
     ::testing::Values(
-        InterstitialCase{"TitleScene", 5, true, InterstitialOutcome::CLOSE, 0, "インステ動画再生しません。"},
-        InterstitialCase{"Stage04", 5, true, InterstitialOutcome::CLOSE, 1, "Interstitial動画再生 Close。"},
-        InterstitialCase{"Stage04", 5, true, InterstitialOutcome::FAILED, 1,
-                         "Interstitial動画再生できません。"},
-        InterstitialCase{"Stage04", 5, false, InterstitialOutcome::CLOSE, 0,
-                         "インタースティシャル動画在庫なし"},
-        InterstitialCase{"Stage02", 3, true, InterstitialOutcome::CLOSE, 0, "インステ動画再生しません。"},
-        InterstitialCase{"Stage08", 9, true, InterstitialOutcome::CLOSE, 0, "インステ動画再生しません。"}));
+        InterstitialCase{"TitleScene", 5, "AD_INTERSTITIAL_FILL=1", 0, "インステ動画再生しません。"},
+        InterstitialCase{"Stage04", 5, "AD_INTERSTITIAL_FILL=1", 1, "Interstitial動画再生 Close。"},
+        InterstitialCase{"Stage04", 5, "AD_INTERSTITIAL_FAIL_DISPLAYS=1", 1, "Interstitial動画再生できません。"},
+        InterstitialCase{"Stage04", 5, "AD_INTERSTITIAL_FILL=0", 0, "インタースティシャル動画在庫なし"},
+        InterstitialCase{"Stage02", 3, "AD_INTERSTITIAL_FILL=1", 0, "インステ動画再生しません。"},
+        InterstitialCase{"Stage08", 9, "AD_INTERSTITIAL_FILL=1", 0, "インステ動画再生しません。"}));
 
 TEST_F(FadeManagerOrvTest, FadesBackInOverOneSecondWhateverTheWayOut) {
     LeaveFrom("Stage01", 2);

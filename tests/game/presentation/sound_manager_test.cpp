@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "game/app/MainController.h"
-#include "game/engine/AdFront.h"
+#include "game/ads/AdSdk.h"
+#include "game/ads/VideoAds.h"
 #include "game/presentation/SoundManager.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
@@ -406,7 +407,7 @@ TEST_F(SoundManagerTest, AStoredSoundOffHoldsFromTheStart) {
     EXPECT_FLOAT_EQ(MusicVolume(), 0);
 }
 
-// The game's own shortcuts and the stand-in interstitial use the manager, not the engine's audio.
+// The game's own shortcuts and the interstitial use the manager, not the engine's audio.
 TEST_F(SoundManagerTest, ShortcutsShareTheQueueAndTheInterstitialPausesThroughTheManager) {
     SoundManager& sound = Manager();
     MainController::PlaySE_UI_btn();
@@ -417,14 +418,18 @@ TEST_F(SoundManagerTest, ShortcutsShareTheQueueAndTheInterstitialPausesThroughTh
 
     sound.playBGM("bgm");
     Frames(1);
-    AdFront* front = AdFront::Instance();
-    front->interstitial_fill = true;
-    front->interstitial_seconds = 1;
-    front->InterstitialShow();
+    AdNetwork& network = AdSdk::Network();
+    network.SetSdkKey("test-key");
+    network.Initialize({});
+    Seconds(1);
+    VideoAds& ads = *VideoAds::Instance();
+    Seconds(2);
+    ASSERT_TRUE(ads.isAvailable_Interstitial());
+    VideoAds::InterstitialShow();
     Frames(1);
     EXPECT_TRUE(sound.IsPause());
     EXPECT_TRUE(Audio().ChannelIsPaused(SoundManager::BGM_CHANNEL));
-    Seconds(1.1);
+    Seconds(network.Settings().interstitial.show_seconds + 0.2);
     EXPECT_FALSE(sound.IsPause());
     EXPECT_TRUE(MusicPlaying());
 }

@@ -50,8 +50,9 @@ TEST_F(ServerCheckTest, WithoutANetworkTheNoticeStaysUntilARetryFindsOne) {
 TEST_F(ServerCheckTest, TheServerBeingDownNeverKeepsThePlayerFromTheTitle) {
     server.SetFault("/", Fault{Fault::Kind::Down});
     Play("start ServerCheck");
-    GameObject* manager = engine().Scenes().ActiveScene()->AddRoot(std::make_unique<GameObject>("AdManager"));
-    AppInit* init = manager->AddComponent<AppInit>();
+    // The scene's ad manager sends the ping.
+    AppInit* init = engine().Scenes().FindObjectOfType<AppInit>();
+    ASSERT_NE(init, nullptr);
     ASSERT_TRUE(StepUntil([&] { return TitleLoaded(); }, 30));
     StepSeconds(25);
     EXPECT_FALSE(init->isComplete);

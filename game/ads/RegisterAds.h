@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vn {
+
+void RegisterAdComponents();
+
+}  // namespace vn
