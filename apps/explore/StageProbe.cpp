@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <string_view>
 
+#include "apps/explore/PuzzleMoves.h"
+#include "apps/explore/SceneWalk.h"
+#include "apps/explore/ScriptWords.h"
 #include "game/data/DbManager.h"
 #include "game/data/QueryManager.h"
 #include "game/engine/BtnManager.h"
@@ -14,10 +18,6 @@
 #include "game/engine/StoryText.h"
 #include "game/engine/ToolbarView.h"
 #include "game/engine/UpscreenManager.h"
-#include "game/stages/gestures/DragMoveObject.h"
-#include "game/stages/gestures/PhysicsTriggerRelay.h"
-#include "game/stages/inputs/KeypadInput.h"
-#include "game/stages/inputs/ToggleInputBase.h"
 #include "platform/core/Registry.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Camera.h"
@@ -50,12 +50,6 @@ constexpr double kPuzzleKeyWait = 0.2;  // keypads ignore a key for 0.1 s after 
 std::string Seconds(int frames, double step) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", frames * step);
-    return text;
-}
-
-std::string Point(Vec2 p) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f %.0f", p.x, p.y);
     return text;
 }
 
@@ -93,20 +87,9 @@ std::vector<Vec2> TapPoints(const GameObject& o) {
 }
 
 template <class Visit>
-void EachActive(GameObject* o, Visit& visit) {
-    if (!o->ActiveSelf()) return;
-    visit(*o);
-    for (GameObject* child : o->Children()) EachActive(child, visit);
-}
-
-template <class Visit>
 void EachObject(GameObject* o, Visit& visit) {
     visit(*o);
     for (GameObject* child : o->Children()) EachObject(child, visit);
-}
-
-const GameObject* OwnerOf(const Ref<GameObject>& ref) {
-    return ref.Get();
 }
 
 // The controller's references point at the same objects in every state; only values matter.
@@ -137,7 +120,7 @@ std::string ControllerValues(const GameObject& controller) {
 }
 
 // Of the toolbar only the buttons that play: moving, advancing and closing texts, the item boxes.
-// The menu, the hint panel and the backlog lie over the stage and leave it as it was.
+// The panels over the stage (menu, hint, backlog) are opened and closed again in one move.
 bool PlayableControl(const GameObject& o) {
     const std::string path = o.Path();
     if (path.rfind("Toolbar/", 0) != 0 && path.find("/Toolbar/") == std::string::npos) return true;
@@ -159,6 +142,15 @@ bool Cycling(const GameObject& o) {
             return true;
     }
     return false;
+}
+
+// A button that opens a panel over the stage ("BtnMenuShow") and the one that closes it
+// ("BtnMenuClose"); "" for any other.
+std::string CloserOf(const GameObject& o) {
+    const std::string& name = o.Name();
+    static constexpr std::string_view kShow = "Show";
+    if (name.rfind("Btn", 0) != 0 || !name.ends_with(kShow)) return "";
+    return name.substr(0, name.size() - kShow.size()) + "Close";
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -232,6 +224,14 @@ bool StageProbe::Play(const SearchMove& move, std::vector<std::string>& lines, s
     if (!Run(move.lines, error)) return false;
     lines = move.lines;
     lines.push_back("wait " + Seconds(Settle(), engine_.Options().step));
+    if (move.closer.empty()) return true;
+    // A panel that came up without its close button stays open: the state shows it.
+    const GameObject* closer = engine_.Scenes().FindObject(move.closer);
+    if (!closer || !Reachable(*closer)) return true;
+    const std::vector<std::string> close = {"tap " + closer->Path()};
+    if (!Run(close, error)) return false;
+    lines.insert(lines.end(), close.begin(), close.end());
+    lines.push_back("wait " + Seconds(Settle(), engine_.Options().step));
     return true;
 }
 
@@ -256,141 +256,71 @@ bool StageProbe::TapReaches(const GameObject& object, Vec2 screen, std::string& 
 }
 
 std::vector<SearchMove> StageProbe::Moves() {
-    std::vector<SearchMove> moves;
-    std::vector<const GameObject*> keys;  // puzzle keys and pieces: played as answers, not one by one
-    AddPuzzleMoves(moves, keys);
+    PuzzleMoves puzzles(engine_.Scenes(), [](const GameObject& o) { return Reachable(o); });
+    std::vector<SearchMove> moves = puzzles.Moves();
+    const std::vector<const GameObject*>& keys = puzzles.Controls();
     std::set<std::string> seen;
     auto visit = [&](GameObject& o) {
-        if (!HasLiveCollider(o) || !PlayableControl(o) ||
-            std::find(keys.begin(), keys.end(), &o) != keys.end())
-            return;
+        if (!HasLiveCollider(o) || std::find(keys.begin(), keys.end(), &o) != keys.end()) return;
+        const std::string closer = CloserOf(o);
+        if (!PlayableControl(o) && closer.empty()) return;
         const std::vector<Vec2> points = TapPoints(o);
         for (std::size_t i = 0; i < points.size(); ++i) {
             std::string receivers;
             if (!OnScreen(points[i]) || !TapReaches(o, points[i], receivers)) continue;
             if (!seen.insert(receivers).second) return;
             const std::string path = o.Path();
-            const std::string line = i == 0 ? "tap " + path : "tap " + Point(points[i]);
-            moves.push_back({i == 0 ? line : line + " (" + path + ")", {line}, {path}});
+            const std::string line = i == 0 ? "tap " + path : "tap " + ScriptPoint(points[i]);
+            SearchMove move{i == 0 ? line : line + " (" + path + ")", {line}, {path}};
+            if (!closer.empty()) {
+                move.label = "open and close " + path;
+                move.closer = closer;
+            }
+            moves.push_back(std::move(move));
             return;
         }
     };
     for (Scene* scene : engine_.Scenes().AllScenes())
-        for (GameObject* root : scene->RootObjects()) EachActive(root, visit);
+        for (GameObject* root : scene->RootObjects()) EachActiveObject(root, visit);
     return moves;
 }
 
-void StageProbe::AddPuzzleMoves(std::vector<SearchMove>& moves, std::vector<const GameObject*>& keys) {
-    auto reachable = [](const GameObject* o) {
-        if (!o || !o->ActiveInHierarchy() || !HasLiveCollider(*o)) return false;
-        Vec2 screen;
-        std::string receivers;
-        return Player::ScreenPointOf(*o, screen) && OnScreen(screen) && TapReaches(*o, screen, receivers);
-    };
-    auto tap_lines = [](SearchMove& move, const GameObject* key, bool wait) {
-        move.lines.push_back("tap " + key->Path());
-        move.targets.push_back(key->Path());
-        if (wait) move.lines.push_back("wait " + Seconds(int(kPuzzleKeyWait * 60), 1.0 / 60));
-    };
-    const SceneManager& scenes = engine_.Scenes();
-    for (KeypadInput* pad : scenes.FindObjectsOfType<KeypadInput>()) {
-        for (const auto& key : pad->tenkey_obj) keys.push_back(OwnerOf(key));
-        auto digit_key = [&](char c) -> const GameObject* {
-            const int d = c - '0';
-            return d >= 0 && d < int(pad->tenkey_obj.size()) ? OwnerOf(pad->tenkey_obj[std::size_t(d)])
-                                                             : nullptr;
-        };
-        const std::string& answer = pad->answer_text;
-        if (answer.empty() ||
-            !std::all_of(answer.begin(), answer.end(), [&](char c) { return reachable(digit_key(c)); }))
-            continue;
-        std::string wrong = answer;
-        wrong.back() = char('0' + (wrong.back() - '0' + 1) % 10);
-        if (!reachable(digit_key(wrong.back()))) continue;
-        for (const std::string& code : {answer, wrong}) {
-            SearchMove m{"enter " + code + " on " + pad->Owner()->Path() + ":" + pad->TypeName(), {}, {}};
-            for (char c : code) tap_lines(m, digit_key(c), true);
-            moves.push_back(std::move(m));
-        }
-    }
-    for (ToggleInputBase* row : scenes.FindObjectsOfType<ToggleInputBase>()) {
-        for (const auto& key : row->input_objs) keys.push_back(OwnerOf(key));
-        const std::string& answer = row->answer_text;
-        const std::size_t n = row->input_objs.size();
-        if (n == 0 || answer.size() != n || row->input_num.size() != n || row->input_max <= 0) continue;
-        bool all = true;
-        for (const auto& key : row->input_objs) all = all && reachable(OwnerOf(key));
-        if (!all) continue;
-        SearchMove right{"set " + answer + " on " + row->Owner()->Path() + ":" + row->TypeName(), {}, {}};
-        for (std::size_t i = 0; i < n; ++i) {
-            const int want = answer[i] - '0';
-            const int presses =
-                ((want - row->input_num[i]) % row->input_max + row->input_max) % row->input_max;
-            for (int p = 0; p < presses; ++p) tap_lines(right, OwnerOf(row->input_objs[i]), false);
-        }
-        if (!right.lines.empty()) moves.push_back(std::move(right));
-        SearchMove wrong{"turn " + row->input_objs[0]->Path() + " once", {}, {}};
-        tap_lines(wrong, OwnerOf(row->input_objs[0]), false);
-        moves.push_back(std::move(wrong));
-    }
-    // Drag boards: each piece onto the place whose trigger names it, and the first onto another's.
-    std::vector<std::pair<const GameObject*, Vec2>> pieces;  // piece, its place on screen
-    std::vector<PhysicsTriggerRelay*> relays = scenes.FindObjectsOfType<PhysicsTriggerRelay>();
-    for (DragMoveObject* drag : scenes.FindObjectsOfType<DragMoveObject>()) {
-        const GameObject* piece = drag->Owner();
-        keys.push_back(piece);
-        if (!reachable(piece)) continue;
-        for (PhysicsTriggerRelay* relay : relays) {
-            const auto& wanted = relay->target;
-            if (std::none_of(wanted.begin(), wanted.end(),
-                             [&](const Ref<GameObject>& t) { return t.Get() == piece; }))
-                continue;
-            Vec2 place, at;
-            if (!Player::ScreenPointOf(*relay->Owner(), place) || !Player::ScreenPointOf(*piece, at))
-                continue;
-            pieces.push_back({piece, place});
-            if (std::hypot(place.x - at.x, place.y - at.y) < 4) break;  // already there
-            moves.push_back({"drag " + piece->Path() + " onto " + relay->Owner()->Path(),
-                             {"drag " + piece->Path() + " " + Point(place) + " 0.4"},
-                             {piece->Path()}});
-            break;
-        }
-    }
-    if (pieces.size() >= 2)
-        moves.push_back({"drag " + pieces[0].first->Path() + " onto the wrong place",
-                         {"drag " + pieces[0].first->Path() + " " + Point(pieces[1].second) + " 0.4"},
-                         {pieces[0].first->Path()}});
+bool StageProbe::Reachable(const GameObject& o) {
+    if (!o.ActiveInHierarchy() || !HasLiveCollider(o)) return false;
+    Vec2 screen;
+    std::string receivers;
+    return Player::ScreenPointOf(o, screen) && OnScreen(screen) && TapReaches(o, screen, receivers);
 }
 
 std::string StageProbe::SceneKey() const {
     std::string key;
     auto visit = [&](GameObject& o) {
         if (IsItemBox(o)) return;
-        key += o.Path();
+        // An object with nothing to see or tap (a group, a layer some service adds) shows nothing.
+        std::string seen;
         const bool cycling = Cycling(o);
-        if (cycling) key += " cycling";
         for (const auto& c : o.Components()) {
             if (auto* sprite = dynamic_cast<Sprite*>(c.get())) {
-                if (sprite->Enabled()) key += " s:" + (cycling ? std::string("~") : sprite->art);
+                if (sprite->Enabled()) seen += " s:" + (cycling ? std::string("~") : sprite->art);
             } else if (auto* label = dynamic_cast<Label*>(c.get())) {
                 if (label->Enabled() && (cycling || label->FinalAlpha() > 0.01f))
-                    key += " t:" + label->VisibleText();
+                    seen += " t:" + label->VisibleText();
             } else if (cycling) {
                 continue;
             } else if (dynamic_cast<Collider*>(c.get()) || dynamic_cast<Collider2D*>(c.get())) {
                 // Where a tappable thing stands decides what a tap there reaches: a sliding screen
                 // is not at rest until its things are.
                 Vec2 at;
-                key += c->Enabled() ? " c" : " -c";
+                seen += c->Enabled() ? " c" : " -c";
                 if (Player::ScreenPointOf(o, at))
-                    key += " at:" + Point({std::round(at.x / 8) * 8, std::round(at.y / 8) * 8});
+                    seen += " at:" + ScriptPoint({std::round(at.x / 8) * 8, std::round(at.y / 8) * 8});
             }
         }
-        key += '\n';
+        if (!seen.empty()) key += o.Path() + (cycling ? " cycling" : "") + seen + '\n';
     };
     for (Scene* scene : engine_.Scenes().AllScenes()) {
         key += "scene " + scene->Name() + "\n";
-        for (GameObject* root : scene->RootObjects()) EachActive(root, visit);
+        for (GameObject* root : scene->RootObjects()) EachActiveObject(root, visit);
     }
     return key;
 }

@@ -44,7 +44,8 @@ class StageProbe : public SearchSubject {
     int Settle();
     std::string SceneKey() const;
     std::string RecordsKey(nlohmann::json& facts) const;
-    void AddPuzzleMoves(std::vector<SearchMove>& moves, std::vector<const GameObject*>& keys);
+    // Whether a tap on the object's centre reaches it now.
+    static bool Reachable(const GameObject& object);
     // Whether a tap at the point reaches the object, through the pointer or the stage's tap check.
     static bool TapReaches(const GameObject& object, Vec2 screen, std::string& receivers);
 

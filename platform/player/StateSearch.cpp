@@ -327,6 +327,14 @@ class Searcher {
             WriteFailure(from, move.label, error);
             return Outcome::Other;
         }
+        // A fork copies only the calling thread: a state whose move left a thread running cannot be
+        // searched further, and saying so beats a search that hangs on a lock that thread held.
+        if (const int threads = ThreadCount(); threads != 1) {
+            WriteFailure(
+                from, move.label,
+                std::to_string(threads) + " threads are alive after this move; the search stops here");
+            return Outcome::Other;
+        }
         const SearchObservation o = subject_.Observe();
         const std::uint64_t hash = HashOf(o.key);
         if (hash == from_hash) {

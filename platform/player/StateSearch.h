@@ -11,6 +11,8 @@ struct SearchMove {
     std::string label;                 // how reports name it
     std::vector<std::string> lines;    // script lines, played in order
     std::vector<std::string> targets;  // the objects it acts on
+    // Tapped once the lines have played, when a tap reaches it then: a panel opened is closed again.
+    std::string closer;
 };
 
 struct SearchObservation {
