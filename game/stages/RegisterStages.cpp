@@ -2,6 +2,7 @@
 
 #include "game/stages/Manager00.h"
 #include "game/stages/Manager01.h"
+#include "game/stages/Manager02.h"
 #include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
 
@@ -65,6 +66,52 @@ void RegisterStageComponents() {
         .Method("SetPaperPazzleFlug", &Manager01::SetPaperPazzleFlug)
         .Method("RemovePaperPazzleFlug", &Manager01::RemovePaperPazzleFlug)
         .Method("CheckPaperPazzle", &Manager01::CheckPaperPazzle);
+    r.Register<Manager02>("Manager02")
+        .Inherits<StageScript>()
+        .Field("st02_handle", &Manager02::st02_handle)
+        .Field("st02_note", &Manager02::st02_note)
+        .Field("st02_origami", &Manager02::st02_origami)
+        .Field("st02_cloth", &Manager02::st02_cloth)
+        .Field("st02_string", &Manager02::st02_string)
+        .Field("st02_craft", &Manager02::st02_craft)
+        .Field("st02_up_origami", &Manager02::st02_up_origami)
+        .Field("st02_set_origami", &Manager02::st02_set_origami)
+        .Field("st02_set_handle", &Manager02::st02_set_handle)
+        .Field("st02_dirt", &Manager02::st02_dirt)
+        .Field("st02_input", &Manager02::st02_input)
+        .Field("st02_input_obj", &Manager02::st02_input_obj)
+        .Field("st02_keyboard_obj", &Manager02::st02_keyboard_obj)
+        .Field("sc01_ticket", &Manager02::sc01_ticket)
+        .Field("st02_box_open", &Manager02::st02_box_open)
+        .Field("st02_note_open", &Manager02::st02_note_open)
+        .Field("st02_page", &Manager02::st02_page)
+        .Field("interludes", &Manager02::interludes)
+        // The stage's own flags, so that tools which read a scene's fields (the explorer) see them.
+        .Field("use_box_flg", &Manager02::use_box_flg)
+        .Field("use_origami_flg", &Manager02::use_origami_flg)
+        .Field("ticket_power_on", &Manager02::ticket_power_on)
+        .Field("item_box_open_limmit", &Manager02::item_box_open_limmit)
+        .Field("box_open_limmit", &Manager02::box_open_limmit)
+        .Field("get_ticket_flg", &Manager02::get_ticket_flg)
+        .Method("GetHandle", &Manager02::GetHandle)
+        .Method("GetNote", &Manager02::GetNote)
+        .Method("GetOrigami01", &Manager02::GetOrigami01)
+        .Method("GetOrigami02", &Manager02::GetOrigami02)
+        .Method("GetCloth", &Manager02::GetCloth)
+        .Method("GetBox", &Manager02::GetBox)
+        .Method("GetTicket", &Manager02::GetTicket)
+        .Method("UseChara", &Manager02::UseChara)
+        .Method("UseCharaSub", &Manager02::UseCharaSub)
+        .Method("UseCloth", &Manager02::UseCloth)
+        .Method("UseOrigami", &Manager02::UseOrigami)
+        .Method("UseHandle", &Manager02::UseHandle)
+        .Method("RemoveCraft", &Manager02::RemoveCraft)
+        .Method("InputAction", &Manager02::InputAction)
+        .Method("InputClear", &Manager02::InputClear)
+        .Method("InputFaild", &Manager02::InputFaild)
+        .Method("KeyboardClear", &Manager02::KeyboardClear)
+        .Method("KeyboardFaild", &Manager02::KeyboardFaild)
+        .Method("ClearTest", &Manager02::ClearTest);
 }
 
 }  // namespace vn
