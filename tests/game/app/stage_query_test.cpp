@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "St03_CheckTable="}),
     [](const auto& test_case) { return "Stage" + std::to_string(test_case.param.stage); });
 
+// Entering stage 2 marks every step of stage 1 done and none of its own.
+void ExpectEarlierStagesReplayed(const std::filesystem::path& db) {
+    EXPECT_NE(test::Sqlite(db, "SELECT COUNT(*) FROM ProgressDataSource WHERE stage_no = 1;"), "0");
+    EXPECT_EQ(
+        test::Sqlite(db, "SELECT COUNT(*) FROM ProgressDataSource WHERE (isclear = 1) <> (stage_no < 2);"),
+        "0");
+}
+
 TEST_F(StageQueryTest, StageOneOnlyResetsAndDownloadsNothing) {
     SeedThreeStages();
     server_.ClearRequests();
@@ -107,8 +115,7 @@ TEST_F(StageQueryTest, TheLocalLoadTypeReplaysTheBuiltInSheet) {
     ASSERT_TRUE(Boot());
     server_.ClearRequests();
     EnterStage(2);
-    EXPECT_EQ(test::Sqlite(DbPath(), "SELECT COUNT(*) FROM ProgressDataSource WHERE isclear = 1;"),
-              std::to_string(test::SheetDataLines("PROGRESS")));
+    ExpectEarlierStagesReplayed(DbPath());
     EXPECT_TRUE(server_.Requests().empty());
     EXPECT_TRUE(problems_.empty()) << problems_.front();
 }
@@ -118,8 +125,7 @@ TEST_F(StageQueryTest, AFailedDownloadReplaysTheBuiltInSheet) {
     ASSERT_TRUE(Boot());
     server_.SetFault("/spreadsheets", {Fault::Kind::Http500});
     EnterStage(2);
-    EXPECT_EQ(test::Sqlite(DbPath(), "SELECT COUNT(*) FROM ProgressDataSource WHERE isclear = 1;"),
-              std::to_string(test::SheetDataLines("PROGRESS")));
+    ExpectEarlierStagesReplayed(DbPath());
     ASSERT_EQ(problems_.size(), 1u);
 }
 
