@@ -3,6 +3,19 @@
 #include <pugixml.hpp>
 
 namespace vn {
+namespace {
+
+void AppendText(const pugi::xml_node& node, std::string& out) {
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            out += child.value();
+        } else if (child.type() == pugi::node_element) {
+            AppendText(child, out);
+        }
+    }
+}
+
+}  // namespace
 
 XmlDocument::XmlDocument() : document_(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
@@ -24,6 +37,27 @@ std::optional<std::string> XmlDocument::SelectText(const std::string& xpath, std
     try {
         const pugi::xpath_node found = document_->select_node(xpath.c_str());
         return found ? std::string(found.node().child_value()) : std::string();
+    } catch (const pugi::xpath_exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<XmlElement>> XmlDocument::SelectElements(const std::string& xpath,
+                                                                   std::string* error) const {
+    try {
+        std::vector<XmlElement> elements;
+        for (const pugi::xpath_node& found : document_->select_nodes(xpath.c_str())) {
+            const pugi::xml_node node = found.node();
+            if (node.type() != pugi::node_element) continue;
+            XmlElement element;
+            element.name = node.name();
+            for (const pugi::xml_attribute& attribute : node.attributes())
+                element.attributes[attribute.name()] = attribute.value();
+            AppendText(node, element.text);
+            elements.push_back(std::move(element));
+        }
+        return elements;
     } catch (const pugi::xpath_exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

@@ -1,14 +1,24 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pugi {
 class xml_document;
 }
 
 namespace vn {
+
+// One element as an XPath query found it: its name, its attributes and all the text inside it
+// (that of nested elements too, in document order).
+struct XmlElement {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::string text;
+};
 
 // A parsed XML document, read by XPath, over pugixml.
 class XmlDocument {
@@ -24,6 +34,11 @@ class XmlDocument {
     // The text of the first node the XPath selects ("" when it selects none or has no text); none,
     // with the reason in `error`, for an XPath that does not compile.
     std::optional<std::string> SelectText(const std::string& xpath, std::string* error = nullptr) const;
+
+    // Every element the XPath selects, in document order; none, with the reason in `error`, for an
+    // XPath that does not compile.
+    std::optional<std::vector<XmlElement>> SelectElements(const std::string& xpath,
+                                                          std::string* error = nullptr) const;
 
   private:
     XmlDocument();

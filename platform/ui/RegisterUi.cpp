@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimator.h"
 #include "platform/ui/Toggle.h"
@@ -51,6 +52,10 @@ void RegisterUiComponents() {
         .Field("uv_scale", &Sprite::uv_scale)
         .Field("keep_aspect", &Sprite::keep_aspect)
         .Method("SetArt", &Sprite::SetArt);
+    registry.Register<Slider>("Slider")
+        .Inherits<Widget>()
+        .Field("value", &Slider::value)
+        .Field("fill_color", &Slider::fill_color);
     registry.Register<Label>("Label")
         .Inherits<Widget>()
         .Field("text", &Label::text)
