@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "tools/devserver/ActionLog.h"
+#include "tools/devserver/CatalogueServer.h"
+#include "tools/devserver/InHouseAdPage.h"
 #include "tools/devserver/MakerApi.h"
 
 namespace vn {
@@ -19,6 +21,8 @@ std::unique_ptr<DevServer> StartEmbeddedDevServer(const std::string& content_dir
     // The maker's API lives on as long as the server: its routes keep their own state.
     MakerApi maker_api(*server);
     ActionLog action_log(*server);
+    CatalogueServer catalogue(*server, options.content_dir);
+    InHouseAdPage in_house_ad(*server);
     Log::Info("embedded devserver at " + server->BaseUrl());
     return server;
 }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "tools/devserver/DevServer.h"
 #include "tools/devserver/ActionLog.h"
+#include "tools/devserver/CatalogueServer.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/InHouseAdPage.h"
 #include "tools/devserver/MakerApi.h"
 
 namespace {
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     vn::DevServer server(options);
     vn::MakerApi maker_api(server);
     vn::ActionLog action_log(server);
+    vn::CatalogueServer catalogue(server, options.content_dir);
+    vn::InHouseAdPage in_house_ad(server);
     if (!server.Start()) return 1;
     std::printf("devserver listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);
