@@ -17,6 +17,7 @@
 #include "game/telemetry/RegisterTelemetry.h"
 #include "game/util/RegisterUtil.h"
 #include "platform/core/Registry.h"
+#include "platform/services/RegisterServices.h"
 
 namespace vn {
 
@@ -28,6 +29,8 @@ void RegisterGameComponents() {
         .Field("star_pulse", &DemoController::star_pulse)
         .Field("reply_delay", &DemoController::reply_delay)
         .Method("OnStarTapped", &DemoController::OnStarTapped);
+    RegisterServiceComponents();
+    RegisterAdComponents();
     RegisterAppComponents();
     RegisterDatabaseComponents();
     RegisterDataComponents();

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdBanner.h"
 #include "game/ads/AdSdk.h"
+#include "game/ads/JishaAds.h"
 #include "game/ads/VideoAds.h"
 #include "game/app/MainController.h"
 #include "game/presentation/myFadeSprite.h"
@@ -51,6 +52,8 @@ void AdManager::Update() {
     Log::Info("タイムアウト Webview チェック終了");
     isWebviewComplete = true;
     webcheck_.Stop();
+    // The overlay goes now; a page that comes later would pop up over the title.
+    if (JishaAds* ads = jishaads.Get(); ads && !ads->is_Check_load) ads->StartupGaveUp();
 }
 
 Task AdManager::AppCheck() {
@@ -119,14 +122,19 @@ void AdManager::GetJishaWebview() {
         isWebviewComplete = true;
     } else {
         Log::Info("自社広告表示します");
-        if (in_house_ad.open) jishaads = in_house_ad.open();
-        if (!isadtime) webcheck_ = StartTask(Webcheck(), "AdManager.Webcheck");
+        if (isadtime) {
+            // The overlay is already going: a page now would only pop up over the title.
+            Log::Info("AdManager: the in-house ad's time is over; it is not opened");
+            return;
+        }
+        jishaads = JishaAds::Instance();
+        webcheck_ = StartTask(Webcheck(), "AdManager.Webcheck");
     }
 }
 
 Task AdManager::Webcheck() {
     for (;;) {
-        if (in_house_ad.loaded && in_house_ad.loaded()) {
+        if (JishaAds* ads = jishaads.Get(); ads && ads->is_Check_load) {
             Log::Info("Webcheck = ロード完了");
             isWebviewComplete = true;
             co_return;

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "game/app/Singleton.h"
 #include "platform/task/TaskHandle.h"
 
@@ -8,6 +6,7 @@ namespace vn {
 
 class AdBanner;
 class AppTracking;
+class JishaAds;
 class MyAttribution;
 class VideoAds;
 
@@ -17,17 +16,9 @@ class VideoAds;
 // which makes the banner and video front ends. Made anywhere else it initialises the SDK at once.
 class AdManager : public Singleton<AdManager> {
   public:
-    // The in-house ad view, which lives in its own layer: `open` shows it, `loaded` says when it has
-    // loaded. Without one the in-house step ends by its timeout.
-    struct InHouseAd {
-        std::function<Component*()> open;
-        std::function<bool()> loaded;
-    };
-    static inline InHouseAd in_house_ad;
-
     Ref<AppTracking> apptracking;
     Ref<MyAttribution> myattribution;
-    Ref<Component> jishaads;  // the in-house ad host, once opened
+    Ref<JishaAds> jishaads;  // the in-house ad host, once opened
     Ref<VideoAds> videoads;
     Ref<AdBanner> adbanner;
     bool isAppInit_complete = false;
