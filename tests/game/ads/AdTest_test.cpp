@@ -26,7 +26,7 @@ TEST_F(StartUpLoaderTest, TheCheckSceneLoadsBothAndShowsHowFarItHasGot) {
             return test->IsComplete();
         },
         600));
-    const auto loading = std::find(texts.begin(), texts.end(), "Load XML...");
+    const auto loading = std::find(texts.begin(), texts.end(), "Load XML Finish");
     const auto half = std::find(texts.begin(), texts.end(), "50.00%");
     const auto full = std::find(texts.begin(), texts.end(), "100.00%");
     EXPECT_TRUE(loading < half && half < full && full != texts.end()) << ::testing::PrintToString(texts);
