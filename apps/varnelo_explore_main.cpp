@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     vn::Log::SetStderr(verbose);
     vn::RegisterAllComponents();
     // Local sheets and no embedded devserver: its threads would not survive the search's forks.
-    vn::InstallBuildSettings({"SetupLoadType=Local", "HintLoadType=Local"}, nullptr);
+    vn::InstallBuildSettings(vn::ExploreBuildSettings(), nullptr);
     const int code = Explore(engine_options, options, json_file, script_file, work_dir, verbose);
     // Nothing in a fresh work folder outlives the run but what was asked for by name (the engine,
     // which saves its settings when it ends, is gone by now).

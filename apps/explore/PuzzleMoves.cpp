@@ -47,12 +47,6 @@ bool SameCall(const EventBinding& a, const EventBinding& b) {
     return a.target.Get() == b.target.Get() && a.method == b.method;
 }
 
-// One wrong answer: the last digit turned one further.
-std::string WrongCode(std::string code) {
-    if (!code.empty()) code.back() = char('0' + (code.back() - '0' + 1) % 10);
-    return code;
-}
-
 // The three keyboards share no base; what the moves need of them.
 struct Keyboard {
     const Component* component = nullptr;
@@ -129,12 +123,19 @@ void PuzzleMoves::Keypads(std::vector<SearchMove>& moves) {
         auto typeable = [&](const std::string& code) {
             return std::all_of(code.begin(), code.end(), [&](char c) { return Reachable(key_of(c)); });
         };
-        const std::string wrong = WrongCode(answer);
-        if (answer.empty() || !typeable(answer) || !typeable(wrong)) continue;
+        if (answer.empty() || !typeable(answer)) continue;
+        // The wrong code: the last digit turned to the next one the pad has a key for.
+        std::string wrong;
+        for (int step = 1; step < 10 && wrong.empty(); ++step) {
+            std::string code = answer;
+            code.back() = char('0' + (answer.back() - '0' + step) % 10);
+            if (typeable(code)) wrong = code;
+        }
         // Without its own check a keypad keeps what was entered until it is reset.
         const bool needs_reset = !pad->autocheck && pad->input_cnt > 0 && Reachable(reset);
         const bool needs_confirm = !pad->autocheck && Reachable(confirm);
         for (const std::string& code : {answer, wrong}) {
+            if (code.empty()) continue;
             SearchMove m{"enter " + code + " on " + pad->Owner()->Path() + ":" + pad->TypeName(), {}, {}};
             if (needs_reset) Tap(m, reset, kKeypadKeyWait);
             for (char c : code) Tap(m, key_of(c), kKeypadKeyWait);
@@ -160,19 +161,21 @@ void PuzzleMoves::Toggles(std::vector<SearchMove>& moves) {
         if (!std::all_of(elements.begin(), elements.end(), [&](const GameObject* e) { return Reachable(e); }))
             continue;
         const bool needs_confirm = !row->autocheck && Reachable(confirm);
-        SearchMove right{"set " + answer + " on " + row->Owner()->Path() + ":" + row->TypeName(), {}, {}};
-        for (std::size_t i = 0; i < n; ++i) {
-            const int want = answer[i] - '0';
-            const int presses =
-                ((want - row->input_num[i]) % row->input_max + row->input_max) % row->input_max;
-            for (int p = 0; p < presses; ++p) Tap(right, elements[i]);
+        // The wrong setting is the answer with its first element turned one further.
+        std::string wrong = answer;
+        wrong[0] = char('0' + (answer[0] - '0' + 1) % row->input_max);
+        for (const std::string& setting : {answer, wrong}) {
+            if (setting == wrong && wrong == answer) continue;
+            SearchMove m{"set " + setting + " on " + row->Owner()->Path() + ":" + row->TypeName(), {}, {}};
+            for (std::size_t i = 0; i < n; ++i) {
+                const int want = setting[i] - '0';
+                const int presses =
+                    ((want - row->input_num[i]) % row->input_max + row->input_max) % row->input_max;
+                for (int p = 0; p < presses; ++p) Tap(m, elements[i]);
+            }
+            if (needs_confirm) Tap(m, confirm);
+            if (!m.lines.empty()) moves.push_back(std::move(m));
         }
-        if (needs_confirm) Tap(right, confirm);
-        if (!right.lines.empty()) moves.push_back(std::move(right));
-        SearchMove wrong{"turn " + elements[0]->Path() + " once", {}, {}};
-        Tap(wrong, elements[0]);
-        if (needs_confirm) Tap(wrong, confirm);
-        moves.push_back(std::move(wrong));
     }
 }
 
@@ -199,9 +202,12 @@ void PuzzleMoves::Keyboards(std::vector<SearchMove>& moves) {
             if (control) controls_.push_back(control);
         // A keyboard that takes its text from a text field is typed into that field.
         const GameObject* field = nullptr;
-        if (keys.empty() && board.label)
+        if (board.label)
             for (InputField* f : scenes_.FindObjectsOfType<InputField>())
-                if (f->label.Get() == board.label && Reachable(f->Owner())) field = f->Owner();
+                if (f->label.Get() == board.label) {
+                    controls_.push_back(f->Owner());
+                    if (keys.empty() && Reachable(f->Owner())) field = f->Owner();
+                }
         if ((keys.empty() && !field) || !board.answers || board.answers->empty()) continue;
         const std::string& answer = board.answers->front();
         // The answer as keys, longest key first; none when the keys cannot spell it.

@@ -1,5 +1,10 @@
 #include "apps/explore/StageExplorer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +49,30 @@ bool Packaged(const std::string& text) {
     return !text.empty() && text != "None";
 }
 
+// A loopback port that was free a moment ago: nothing listens there, so a connection is refused.
+int ClosedLoopbackPort() {
+    constexpr int kFallback = 9;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return kFallback;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    int port = kFallback;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    close(fd);
+    return port;
+}
+
 }  // namespace
+
+std::vector<std::string> ExploreBuildSettings() {
+    const std::string nowhere = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort());
+    return {"SetupLoadType=Local", "HintLoadType=Local",       "SHEET_BASE_URL=" + nowhere,
+            "DOMAIN=" + nowhere,   "baseurl=" + nowhere + "/", "subbaseurl=" + nowhere + "/sub/"};
+}
 
 ExploreOutcome ExploreStage(Engine& engine, const ExploreOptions& options) {
     ExploreOutcome out;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "apps/explore/ExploreReport.h"
 #include "platform/player/StateSearch.h"
@@ -23,6 +24,11 @@ struct ExploreOutcome {
     StageFacts facts;
     ExploreFindings findings;
 };
+
+// The build settings an exploration runs with: the built-in sheets and hints, and every server of
+// the maker at a loopback port nobody listens on, so each request fails at once, as for a player
+// offline (a name lookup that waits for a resolver would stall every frame).
+std::vector<std::string> ExploreBuildSettings();
 
 // Enters the stage the way a player does (a fresh boot, the earlier stages' clears stored) and
 // explores every state reachable from there. The log goes quiet on stderr for the search.

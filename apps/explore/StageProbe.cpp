@@ -153,6 +153,11 @@ std::string CloserOf(const GameObject& o) {
     return name.substr(0, name.size() - kShow.size()) + "Close";
 }
 
+// A task's name, as the scheduler's list starts its line ("Manager01.OpenLockCan: ...").
+std::string TaskName(const std::string& line) {
+    return line.substr(0, line.find(": "));
+}
+
 std::string Join(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -202,8 +207,11 @@ int StageProbe::Settle() {
         if (quiet == 0) continue;
         // A sequence waiting out its seconds is still going; one waiting for a condition that
         // nothing changes (a loop polling every frame) is at rest once the scene stays the same.
+        // The tasks that outlasted the entry (a server asked again every few seconds) go on
+        // forever behind the stage and hold nothing back.
         bool timed = false, waiting = false;
         for (const std::string& task : engine_.Tasks().DebugDump()) {
+            if (background_.count(TaskName(task))) continue;
             waiting = true;
             timed = timed || task.find(" ends at ") != std::string::npos;
         }
@@ -217,6 +225,7 @@ bool StageProbe::Enter(const std::vector<std::string>& lines, std::vector<std::s
     if (!Run(lines, error)) return false;
     played = lines;
     played.push_back("wait " + Seconds(Settle(), engine_.Options().step));
+    for (const std::string& task : engine_.Tasks().DebugDump()) background_.insert(TaskName(task));
     return true;
 }
 

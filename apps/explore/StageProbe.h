@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class StageProbe : public SearchSubject {
     std::string stage_;
     StageGoal goal_;
     Player player_;
+    std::set<std::string> background_;  // names of the tasks still waiting once the stage was entered
 };
 
 }  // namespace vn

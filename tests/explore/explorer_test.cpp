@@ -30,7 +30,7 @@ void PlantTrapStageRecords(Engine&) {
 class ExplorerOnTrapStage : public EngineFixture {
   protected:
     void SetUp() override {
-        InstallBuildSettings({"SetupLoadType=Local", "HintLoadType=Local"}, nullptr);
+        InstallBuildSettings(ExploreBuildSettings(), nullptr);
         EngineFixture::SetUp();
         // The trap stage is no stage of the build; its clear is sent to no server.
         ExpectErrors();
