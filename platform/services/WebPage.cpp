@@ -72,6 +72,10 @@ std::optional<WebPage> WebPage::Parse(std::string_view text, const std::string& 
                                    Number(img.attributes, "width"), Number(img.attributes, "height")});
         }
     }
+    if (auto paragraphs = document->SelectElements("/html/body//p[not(*)]")) {
+        for (const XmlElement& p : *paragraphs)
+            if (std::string line = Collapse(p.text); !line.empty()) page.texts.push_back(std::move(line));
+    }
     if (auto links = document->SelectElements("/html/body//a")) {
         for (const XmlElement& a : *links) {
             const std::string href = Attribute(a.attributes, "href");

@@ -6,8 +6,8 @@
 
 namespace vn {
 
-// What the web view stand-in shows of a page: its title, its pictures and its links, with every
-// address made absolute against the page's own.
+// What the web view stand-in shows of a page: its title, its pictures, its paragraphs of plain text
+// and its links, with every address made absolute against the page's own.
 struct WebPage {
     struct Image {
         std::string src;
@@ -21,6 +21,7 @@ struct WebPage {
 
     std::string title;
     std::vector<Image> images;
+    std::vector<std::string> texts;  // paragraphs holding text only
     std::vector<Link> links;
 
     // None, with the reason in `error`, for text that is no well-formed (X)HTML document.

@@ -1,6 +1,7 @@
 #include "platform/services/WebView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/GameObject.h"
@@ -57,6 +58,11 @@ std::string Extension(const std::string& url) {
                            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
                        });
     return plain ? ext : ".img";
+}
+
+std::size_t CodePoints(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -165,6 +171,15 @@ void WebView::Build(const WebPage& page) {
             AddLabel(*picture->Owner(), "Alt", {0, 0}, image.alt, 26, w * scale, kTextColor, depth + 4);
         top -= h * scale + 20;
         if (!image_folder.empty()) StartTask(LoadImage(image.src, Ref<WebImage>(picture)), "WebView.Image");
+    }
+    for (std::size_t i = 0; i < page.texts.size(); ++i) {
+        Label* text = AddLabel(root, "Text" + std::to_string(i), {centre.x, top}, page.texts[i], 28, inner,
+                               kTextColor, depth + 3);
+        text->pivot = {0.5f, 1};
+        // Full-width letters are about a font size wide; the label wraps within `inner`.
+        const float letters = static_cast<float>(CodePoints(page.texts[i]));
+        const float lines = std::max(1.0f, std::ceil(letters * 28 / inner));
+        top -= lines * 28 * 1.5f + 16;
     }
     for (std::size_t i = 0; i < page.links.size(); ++i) {
         const WebPage::Link& link = page.links[i];

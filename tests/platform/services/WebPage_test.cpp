@@ -26,7 +26,7 @@ TEST(WebPage, ReadsTheTitlePicturesAndLinksOfAnXhtmlPage) {
 <!DOCTYPE html>
 <html xmlns="http://www.w3.org/1999/xhtml"><head><title>  夜の
   駅 </title></head>
-<body><p><img src="i.svg" alt="駅" width="200" height="100"/><img alt="no source"/></p>
+<body><p><img src="i.svg" alt="駅" width="200" height="100"/><img alt="no source"/></p><p> 終電 まで </p>
 <a href="https://s.example/app">ストア<b>へ</b></a><a>no target</a></body></html>)";
     std::string error;
     const std::optional<WebPage> page = WebPage::Parse(text, "http://h/app/ad.php", &error);
@@ -36,6 +36,7 @@ TEST(WebPage, ReadsTheTitlePicturesAndLinksOfAnXhtmlPage) {
     EXPECT_EQ(page->images[0].src, "http://h/app/i.svg");
     EXPECT_EQ(page->images[0].alt, "駅");
     EXPECT_FLOAT_EQ(page->images[0].width, 200);
+    EXPECT_EQ(page->texts, std::vector<std::string>{"終電 まで"});
     ASSERT_EQ(page->links.size(), 1u);
     EXPECT_EQ(page->links[0].href, "https://s.example/app");
     EXPECT_EQ(page->links[0].text, "ストアへ");
