@@ -128,6 +128,9 @@ ExploreFindings Analyse(const SearchGraph& g, const StageFacts& facts) {
         goal[i] = Fact(node, "goal");
         open[i] = !node.expanded && !node.terminal;
     }
+    // Where a move could not be played, where it leads is unknown: no soft-lock is claimed there.
+    for (const SearchFailure& failure : g.failures)
+        if (failure.from >= 0 && std::size_t(failure.from) < n) open[std::size_t(failure.from)] = true;
     const std::vector<bool> can_clear = CanReach(g, goal);
     // A state that leads into one not yet explored may still reach the clear.
     const std::vector<bool> unknown = CanReach(g, open);

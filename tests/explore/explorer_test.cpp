@@ -85,6 +85,36 @@ TEST_F(ExplorerOnTrapStage, ReportsEachPlantedFaultWithThePathIntoIt) {
     EXPECT_EQ(std::find(unreached.begin(), unreached.end(), "Rooms/Room0/St99_Coin"), unreached.end());
     EXPECT_EQ(f.progress_never_done, std::vector<std::string>{})
         << "both steps are done on the way to the clear";
+
+    // The way to the clear it writes plays through the player, from the boot to the clear panel.
+    std::string script;
+    for (const std::string& line : f.clear_script) script += line + "\n";
+    Play(script);
+}
+
+// A dead end is a soft-lock; a state one of whose moves could not be played may lead anywhere.
+TEST(ExploreAnalysis, AStateWithAMoveThatFailedIsNoSoftLock) {
+    SearchGraph g;
+    auto node = [&](nlohmann::json facts, bool terminal) {
+        SearchNode n;
+        n.facts = std::move(facts);
+        n.terminal = terminal;
+        n.expanded = !terminal;
+        n.depth = g.nodes.empty() ? 0 : 1;
+        g.nodes.push_back(n);
+    };
+    node({{"goal", false}}, false);  // the entry
+    node({{"goal", true}}, true);    // the clear
+    node({{"goal", false}}, false);  // a dead end
+    node({{"goal", false}}, false);  // its move crashed the game
+    for (int to : {1, 2, 3}) g.edges.push_back({0, to, "tap " + std::to_string(to), {}});
+    g.failures.push_back({3, "tap Door", "the game crashed (signal 11)"});
+
+    const ExploreFindings f = Analyse(g, StageFacts{});
+    ASSERT_TRUE(f.clear_reachable);
+    ASSERT_EQ(f.soft_locks.size(), 1u);
+    EXPECT_EQ(f.soft_locks[0].state, 2);
+    EXPECT_EQ(f.failures.size(), 1u);
 }
 
 }  // namespace
