@@ -46,8 +46,7 @@ void LeaveFor(GameManager& g, const char* scene, float fade_seconds) {
 }
 
 void HintPanelDo(GameManager& g, void (HintPanel::*what)()) {
-    if (g.ui)
-        if (HintPanel* hint = g.ui->hint.Get()) (hint->*what)();
+    if (HintPanel* hint = g.ui->hint.Get()) (hint->*what)();
 }
 
 const std::vector<BtnRow>& BtnRows() {
@@ -143,12 +142,6 @@ const BtnRow& RowNamed(const char* handler) {
 
 }  // namespace
 
-GameManager* BtnManager::Game() const {
-    GameManager* g = game.Get();
-    if (!g) Log::Error("BtnManager: no game controller set on " + Owner()->Path());
-    return g;
-}
-
 Task BtnManager::Hold(bool& limiter, bool& brief, float seconds) {
     if (!limiter) brief = true;
     limiter = true;
@@ -206,7 +199,6 @@ bool BtnManager::HeldLong(const BtnRow& row) const {
 
 bool BtnManager::GroupTakesTaps(const BtnRow& row) const {
     const GameManager* g = game.Get();
-    if (!g) return true;
     switch (row.group) {
         case BtnGroup::Top:
         case BtnGroup::Move:
@@ -235,15 +227,14 @@ std::vector<std::pair<std::string, std::string>> BtnManager::Sounds() {
 }
 
 void BtnManager::Press(const BtnRow& row, GameObject* arg) {
-    GameManager* g = Game();
-    if (!g) return;
+    GameManager* g = game.Get();
     if (!GroupTakesTaps(row)) {
         Log::Info(std::string(row.handler) + ": not now; ignored");
         return;
     }
     // Back and the arrows share one spot: the second tap of a quick double tap on back would move.
     if (row.group == BtnGroup::Move) {
-        const ToolbarView* tool = g->ui ? g->ui->tool.Get() : nullptr;
+        const ToolbarView* tool = g->ui->tool.Get();
         if (tool && tool->GroupsSwappedWithin(kSwapGuardSeconds)) {
             Log::Info(std::string(row.handler) + ": the button has only just come; ignored");
             return;

@@ -72,7 +72,6 @@ class BtnManager : public Component {
     bool HeldLong(const BtnRow& row) const;
     bool GroupTakesTaps(const BtnRow& row) const;
     Task Hold(bool& limiter, bool& brief, float seconds);
-    GameManager* Game() const;
 
     bool all_held_ = false;
     bool top_brief_ = false;  // the limiter is set only by the hold after a press

@@ -15,31 +15,27 @@ float Setting(const char* key, float fallback) {
 }
 
 TweenAlpha* TweenOf(const Ref<GameObject>& object) {
-    GameObject* o = object.Get();
-    return o ? o->GetComponent<TweenAlpha>() : nullptr;
+    return object->GetComponent<TweenAlpha>();
 }
 
 }  // namespace
 
 void ClearPanel::SetButtonTappable(bool on) {
-    if (GameObject* o = btn_clear.Get())
-        if (auto* collider = o->GetComponent<Collider2D>()) collider->SetEnabled(on);
+    if (auto* collider = btn_clear->GetComponent<Collider2D>()) collider->SetEnabled(on);
 }
 
 void ClearPanel::Init() {
-    if (TweenAlpha* backdrop = bases.Get()) backdrop->SetValue(0);
+    bases->SetValue(0);
     if (TweenAlpha* button = TweenOf(btn_clear)) button->SetValue(0);
     SetButtonTappable(false);
-    if (GameObject* o = obj.Get()) o->SetActive(false);
+    obj->SetActive(false);
 }
 
 Task ClearPanel::ClearShow(float) {
-    if (GameObject* o = obj.Get()) o->SetActive(true);
-    const float backdrop_seconds = bases ? bases->duration : 0.f;
-    if (TweenAlpha* backdrop = bases.Get()) {
-        backdrop->ResetToBeginning();
-        backdrop->PlayForward();
-    }
+    obj->SetActive(true);
+    const float backdrop_seconds = bases->duration;
+    bases->ResetToBeginning();
+    bases->PlayForward();
     co_await WaitSeconds(backdrop_seconds);
     GameSound::PlaySE("stage_clear");
     if (TweenAlpha* button = TweenOf(btn_clear)) {
@@ -52,10 +48,8 @@ Task ClearPanel::ClearShow(float) {
 
 Task ClearPanel::FadeButtonOut(float seconds) {
     if (seconds < 0) seconds = Random::Range(Setting("fade_min", 1.4f), Setting("fade_max", 2.f));
-    if (GameObject* o = btn_clear.Get()) {
-        if (TweenAlpha* button = TweenOf(btn_clear)) button->SetValue(1);
-        TweenAlpha::Begin(o, seconds, 0);
-    }
+    if (TweenAlpha* button = TweenOf(btn_clear)) button->SetValue(1);
+    TweenAlpha::Begin(btn_clear.Get(), seconds, 0);
     co_await WaitSeconds(seconds);
 }
 
@@ -70,7 +64,7 @@ Task ClearPanel::ClearHide_C(float seconds) {
 Task ClearPanel::ClearHide_B(float seconds) {
     if (seconds < 0) seconds = Random::Range(Setting("wait_min", 0.2f), Setting("wait_max", 0.4f));
     co_await WaitSeconds(seconds);
-    if (TweenAlpha* backdrop = bases.Get()) backdrop->ResetToBeginning();
+    bases->ResetToBeginning();
 }
 
 }  // namespace vn

@@ -44,28 +44,28 @@ std::string Setting(const char* key) {
 }  // namespace
 
 ToolbarView* GameEngine::Tool() const {
-    return ui ? ui->tool.Get() : nullptr;
+    return ui->tool.Get();
 }
 StoryText* GameEngine::Text() const {
-    return ui ? ui->text.Get() : nullptr;
+    return ui->text.Get();
 }
 HintPanel* GameEngine::Hint() const {
-    return ui ? ui->hint.Get() : nullptr;
+    return ui->hint.Get();
 }
 ClearPanel* GameEngine::ClearUi() const {
-    return ui ? ui->clear.Get() : nullptr;
+    return ui->clear.Get();
 }
 GameOverPanel* GameEngine::Over() const {
-    return ui ? ui->over.Get() : nullptr;
+    return ui->over.Get();
 }
 PanelView* GameEngine::Menu() const {
-    return ui ? ui->menu.Get() : nullptr;
+    return ui->menu.Get();
 }
 PanelView* GameEngine::Joint() const {
-    return ui ? ui->joint.Get() : nullptr;
+    return ui->joint.Get();
 }
 PanelView* GameEngine::BackLog() const {
-    return ui ? ui->log.Get() : nullptr;
+    return ui->log.Get();
 }
 
 void GameEngine::Awake() {
@@ -96,7 +96,7 @@ void GameEngine::UpscreenSituation(UpscreenMode mode) {
         GameSound::PlaySE("upscreen");
     } else if (mode == UpscreenMode::Item) {
         item_get_flg = true;
-        if (btn) btn->item_limiter = true;
+        btn->item_limiter = true;
     }
 }
 
@@ -177,8 +177,7 @@ void GameEngine::TextClose() {
         Activate(tool->chara_frame, false);
     }
     if (StoryText* text = Text()) text->Close();
-    if (ui)
-        if (PortraitLayer* chara = ui->chara.Get()) chara->CharacterHide("all");
+    if (PortraitLayer* chara = ui->chara.Get()) chara->CharacterHide("all");
 }
 
 void GameEngine::ItemGet(const std::string& name, bool use) {
@@ -291,7 +290,7 @@ Task GameEngine::ShowJoint() {
         else
             co_await panel->ClearHide_A(-1);
     }
-    if (btn) btn->system_limiter = false;
+    btn->system_limiter = false;
     if (PanelView* joint = Joint()) {
         joint->Show(true);
         // After stage 8 "next" is the result; before it, a stage the build lacks is not offered.
@@ -321,12 +320,12 @@ void GameEngine::SelectContinue(const std::string& choice) {
     GameOverPanel* over = Over();
     if (!over) return;
     if (choice == "yes") {
-        if (over->btn_yes && SpriteName(*over->btn_yes) == "btn_overyes_01")
+        if (SpriteName(*over->btn_yes) == "btn_overyes_01")
             StartTask(SceneMove("Retry", Task()), "GameEngine.SceneMove");
         else
             over->ChangeBtn("yes");
     } else if (choice == "no") {
-        if (over->btn_no && SpriteName(*over->btn_no) == "btn_overno_01")
+        if (SpriteName(*over->btn_no) == "btn_overno_01")
             StartTask(SceneMove("Title", Task()), "GameEngine.SceneMove");
         else
             over->ChangeBtn("no");
@@ -344,7 +343,7 @@ void GameEngine::LoadScene(const std::string& name) {
 }
 
 Task GameEngine::SceneMove(std::string scene, Task fade) {
-    if (btn) btn->AllBtnLimiter(true);
+    btn->AllBtnLimiter(true);
     if (AdManager::Existing()) Ads()->RectBannerHide();
     if (scene == "Result")
         if (ClearPanel* panel = ClearUi()) co_await panel->ClearHide_C(-1);
@@ -376,8 +375,7 @@ void GameEngine::Next_Retry(const std::string& mode) {
 }
 
 Task GameEngine::FadeTask(float seconds) {
-    if (ui)
-        if (UI_Fade* fade = ui->fade.Get()) return fade->FadeIn(seconds, 0, 1);
+    if (UI_Fade* fade = ui->fade.Get()) return fade->FadeIn(seconds, 0, 1);
     return Task();
 }
 

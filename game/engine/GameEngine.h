@@ -29,8 +29,10 @@ class GameEngine : public Component {
   public:
     Ref<GameObject> main_camera;  // its "Grayscale" child dims the scene at game over
     Ref<GameObject> ui_camera;
-    Ref<UIManager> ui;
-    Ref<BtnManager> btn;
+    Ref<UIManager> ui;    // required
+    Ref<BtnManager> btn;  // required
+    // None in a scene without rooms, close-ups, items or a clear to record (the title, the select,
+    // the result; the prologue has no rooms): each use asks first.
     Ref<ScreenManager> screen;
     Ref<UpscreenManager> up_screen;
     Ref<ItemManager> item;

@@ -131,11 +131,10 @@ void GameManager::BackBtnAction() {
     CommonText(up_screen ? up_screen->now_up : std::string());
     if (item_get_flg) {
         item_get_flg = false;
-        if (btn) btn->item_limiter = false;
+        btn->item_limiter = false;
     }
-    if (ui)
-        if (PortraitLayer* chara = ui->chara.Get())
-            if (IsActive(chara->chara_coins_body)) Activate(chara->chara_coins_body, false);
+    if (PortraitLayer* chara = ui->chara.Get())
+        if (IsActive(chara->chara_coins_body)) Activate(chara->chara_coins_body, false);
 }
 
 void GameManager::CommonText(const std::string& now_up) {
@@ -154,7 +153,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 Task GameManager::SceneStart() {
-    if (ui) ui->InitUI();
+    ui->InitUI();
     if (item) item->InitItem();
     if (screen) screen->InitScreen();
     if (up_screen) up_screen->InitUpscreen();
@@ -178,10 +177,10 @@ Task GameManager::HintTextInit(int stage) {
         {"hint01", "hint"}, {"answer", "answer"}, {"hint02", "hint"}};
     std::string* targets[] = {&hint_dl, &answer_dl, &hint2_dl};
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        HintTextSource* dl = ui ? ui->text_dl.Get() : nullptr;
+        HintTextSource* dl = ui->text_dl.Get();
         if (!dl) break;
         co_await dl->Init(stage, std::vector<std::string>(1, texts[i].first));
-        if ((dl = ui ? ui->text_dl.Get() : nullptr)) *targets[i] = dl->GetData(texts[i].second);
+        if ((dl = ui->text_dl.Get())) *targets[i] = dl->GetData(texts[i].second);
     }
     if (HintPanel* hint = Hint()) hint->SetHintText(hint_dl, answer_dl, hint2_dl);
 }
@@ -227,11 +226,11 @@ Task GameManager::ToolbarFade(std::string mode, float seconds) {
         Log::Warn("ToolbarFade: only \"in\" is known, not \"" + mode + "\"");
         co_return;
     }
-    if (btn) btn->AllBtnLimiter(true);
+    btn->AllBtnLimiter(true);
     if (ToolbarView* tool = Tool()) tool->FadeBarsIn(seconds);
     co_await WaitSeconds(seconds);
     AdsBanner(true);
-    if (btn) btn->AllBtnLimiter(false);
+    btn->AllBtnLimiter(false);
     ScreenActive(true);
 }
 

@@ -22,18 +22,18 @@ namespace {
 void RegisterPanels(ComponentRegistry& r) {
     r.Register<ToolbarView>("ToolbarView")
         .Field("obj", &ToolbarView::obj)
-        .Field("top", &ToolbarView::top)
-        .Field("bottom", &ToolbarView::bottom)
-        .Field("text_frame", &ToolbarView::text_frame)
-        .Field("chara_frame", &ToolbarView::chara_frame)
-        .Field("move", &ToolbarView::move)
-        .Field("btn_left", &ToolbarView::btn_left)
-        .Field("btn_right", &ToolbarView::btn_right)
+        .Field("top", &ToolbarView::top, FieldUse::Required)
+        .Field("bottom", &ToolbarView::bottom, FieldUse::Required)
+        .Field("text_frame", &ToolbarView::text_frame, FieldUse::Required)
+        .Field("chara_frame", &ToolbarView::chara_frame, FieldUse::Required)
+        .Field("move", &ToolbarView::move, FieldUse::Required)
+        .Field("btn_left", &ToolbarView::btn_left, FieldUse::Required)
+        .Field("btn_right", &ToolbarView::btn_right, FieldUse::Required)
         .Field("btn_center", &ToolbarView::btn_center)
-        .Field("action", &ToolbarView::action)
-        .Field("btn_tap", &ToolbarView::btn_tap)
-        .Field("btn_back", &ToolbarView::btn_back)
-        .Field("btn_close", &ToolbarView::btn_close)
+        .Field("action", &ToolbarView::action, FieldUse::Required)
+        .Field("btn_tap", &ToolbarView::btn_tap, FieldUse::Required)
+        .Field("btn_back", &ToolbarView::btn_back, FieldUse::Required)
+        .Field("btn_close", &ToolbarView::btn_close, FieldUse::Required)
         .Method("ChangeBtnMode", &ToolbarView::ChangeBtnMode)
         .Method("ChangeBtnAction", &ToolbarView::ChangeBtnAction)
         .Method("ChangeBtnMove", &ToolbarView::ChangeBtnMove);
@@ -50,12 +50,12 @@ void RegisterPanels(ComponentRegistry& r) {
     r.Register<HintTextSource>("HintTextSource").Field("splittags", &HintTextSource::splittags);
     r.Register<ClearPanel>("ClearPanel")
         .Field("obj", &ClearPanel::obj, FieldUse::Required)
-        .Field("bases", &ClearPanel::bases)
+        .Field("bases", &ClearPanel::bases, FieldUse::Required)
         .Field("btn_clear", &ClearPanel::btn_clear, FieldUse::Required);
     r.Register<GameOverPanel>("GameOverPanel")
         .Field("obj", &GameOverPanel::obj, FieldUse::Required)
-        .Field("title", &GameOverPanel::title)
-        .Field("btn_frame", &GameOverPanel::btn_frame)
+        .Field("title", &GameOverPanel::title, FieldUse::Required)
+        .Field("btn_frame", &GameOverPanel::btn_frame, FieldUse::Required)
         .Field("btn_yes", &GameOverPanel::btn_yes, FieldUse::Required)
         .Field("btn_no", &GameOverPanel::btn_no, FieldUse::Required);
     r.Register<StoryText>("StoryText")
@@ -69,13 +69,14 @@ void RegisterPanels(ComponentRegistry& r) {
 void RegisterManagers(ComponentRegistry& r) {
     r.Register<ScreenManager>("ScreenManager")
         .Field("settings", &ScreenManager::settings, FieldUse::Required)
-        .Field("blocker", &ScreenManager::blocker)
+        .Field("blocker", &ScreenManager::blocker, FieldUse::Required)
         .Field("limiter", &ScreenManager::limiter)
         .Field("sc00_star", &ScreenManager::sc00_star)
         .Field("sc03_window_open", &ScreenManager::sc03_window_open)
         .Field("sc02_office_open", &ScreenManager::sc02_office_open);
     auto up = r.Register<UpscreenManager>("UpscreenManager");
-    up.Field("blocker", &UpscreenManager::blocker).Field("limiter", &UpscreenManager::limiter);
+    up.Field("blocker", &UpscreenManager::blocker, FieldUse::Required)
+        .Field("limiter", &UpscreenManager::limiter);
     const std::pair<const char*, std::vector<Ref<GameObject>> UpscreenManager::*> pairs[] = {
         {"sc00_bag_open", &UpscreenManager::sc00_bag_open},
         {"sc01_can_open", &UpscreenManager::sc01_can_open},
@@ -153,8 +154,8 @@ void RegisterControllers(ComponentRegistry& r) {
     r.Register<GameEngine>("GameEngine")
         .Field("main_camera", &GameEngine::main_camera)
         .Field("ui_camera", &GameEngine::ui_camera)
-        .Field("ui", &GameEngine::ui)
-        .Field("btn", &GameEngine::btn)
+        .Field("ui", &GameEngine::ui, FieldUse::Required)
+        .Field("btn", &GameEngine::btn, FieldUse::Required)
         .Field("screen", &GameEngine::screen)
         .Field("up_screen", &GameEngine::up_screen)
         .Field("item", &GameEngine::item)
@@ -196,8 +197,8 @@ void RegisterFlowControllers(ComponentRegistry& r) {
     r.Register<TitleManager>("TitleManager")
         .Inherits<GameManager>()
         .Field("title_base", &TitleManager::title_base)
-        .Field("title_frame", &TitleManager::title_frame)
-        .Field("btn_frame", &TitleManager::btn_frame)
+        .Field("title_frame", &TitleManager::title_frame, FieldUse::Required)
+        .Field("btn_frame", &TitleManager::btn_frame, FieldUse::Required)
         .Field("title_silhouette", &TitleManager::title_silhouette)
         .Field("title_star", &TitleManager::title_star)
         .Field("star_wait", &TitleManager::star_wait)
@@ -214,18 +215,18 @@ void RegisterFlowControllers(ComponentRegistry& r) {
         .Method("BootEvent", &TitleManager::BootEvent);
     r.Register<SelectManager>("SelectManager")
         .Inherits<GameManager>()
-        .Field("btn_home", &SelectManager::btn_home)
-        .Field("btn_select", &SelectManager::btn_select)
-        .Field("stage_clear", &SelectManager::stage_clear)
-        .Field("btn_locked", &SelectManager::btn_locked)
-        .Field("locked_note", &SelectManager::locked_note)
+        .Field("btn_home", &SelectManager::btn_home, FieldUse::Required)
+        .Field("btn_select", &SelectManager::btn_select, FieldUse::Required)
+        .Field("stage_clear", &SelectManager::stage_clear, FieldUse::Required)
+        .Field("btn_locked", &SelectManager::btn_locked, FieldUse::Required)
+        .Field("locked_note", &SelectManager::locked_note, FieldUse::Required)
         .Method("BtnHome", &SelectManager::BtnHome)
         .Method("BtnSelect", &SelectManager::BtnSelect)
         .Method("BtnLocked", &SelectManager::BtnLocked);
     r.Register<ResultManager>("ResultManager")
         .Inherits<GameManager>()
-        .Field("result", &ResultManager::result)
-        .Field("result_star", &ResultManager::result_star)
+        .Field("result", &ResultManager::result, FieldUse::Required)
+        .Field("result_star", &ResultManager::result_star, FieldUse::Required)
         .Method("ResultClose", &ResultManager::ResultClose)
         .Method("BtnSelect", &ResultManager::BtnSelect);
 }

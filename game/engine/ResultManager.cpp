@@ -10,16 +10,15 @@ namespace vn {
 
 void ResultManager::Awake() {
     // No call to the base: the result keeps the number of the stage just cleared.
-    if (ui) ui->InitUI();
-    if (screen) screen->InitScreen();
+    ui->InitUI();
+    if (screen) screen->InitScreen();  // the result has no rooms of its own
 }
 
 Task ResultManager::SceneStart() {
-    if (ui) ui->InitUI();
+    ui->InitUI();
     co_await WaitSeconds(1);
     GameSound::PlayBGM("ed3");
-    if (ui)
-        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
+    if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(2, 1, 0);
     co_await WaitSeconds(1);
     Activate(result, true);
 }

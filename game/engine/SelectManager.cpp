@@ -32,10 +32,9 @@ void DisableCollider(const Ref<GameObject>& object) {
 }  // namespace
 
 Task SelectManager::SceneStart() {
-    if (ui) ui->InitUI();
+    ui->InitUI();
     SelectInit();
-    if (ui)
-        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(1.5f, 1, 0);
+    if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(1.5f, 1, 0);
 }
 
 void SelectManager::SelectInit() {
@@ -67,10 +66,6 @@ void SelectManager::Gimmic(GameObject* obj3d, GameObject* obj2d) {
 
 void SelectManager::Leave(const std::string& scene) {
     BtnManager* buttons = btn.Get();
-    if (!buttons) {
-        Log::Error("SelectManager: no BtnManager set on " + Owner()->Path() + "; the buttons do nothing");
-        return;
-    }
     if (buttons->system_limiter) return;
     GameSound::PlaySE("btn_tap");
     StartTask(SceneMove(scene, FadeTask(2)), "SelectManager.SceneMove");
@@ -93,7 +88,7 @@ void SelectManager::BtnSelect(GameObject* button) {
 }
 
 void SelectManager::BtnLocked(GameObject* ticket) {
-    if (btn && btn->system_limiter) return;
+    if (btn->system_limiter) return;
     int stage = 0;
     for (int i = 0; i < int(btn_locked.size()) && !stage; ++i)
         if (ticket && btn_locked[i].Get() == ticket) stage = i + 1;
@@ -117,8 +112,11 @@ void SelectManager::BtnLocked(GameObject* ticket) {
 
 Task SelectManager::ShowLockedNote(std::string line, float ticket_y) {
     GameObject* note = locked_note.Get();
-    Label* text = note ? note->GetComponentInChildren<Label>(true) : nullptr;
-    if (!text) co_return;
+    Label* text = note->GetComponentInChildren<Label>(true);
+    if (!text) {
+        Log::Error("SelectManager: " + note->Path() + " has no label for the reason");
+        co_return;
+    }
     text->SetText(line);
     Vec3 at = note->transform.Position();
     at.y = ticket_y - kNoteBelowTicket;

@@ -22,8 +22,7 @@ TestStageManager::Action TestStageManager::ActionFor(const std::string& name) {
 
 Task TestStageManager::SceneStart() {
     co_await GameManager::SceneStart();
-    if (ui)
-        if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(0.5f, 1, 0);
+    if (UI_Fade* fade = ui->fade.Get()) co_await fade->FadeOut(0.5f, 1, 0);
     co_await ToolbarFade("in", 0.01f);
     // No intro text here whose closing would bring the move buttons up.
     if (ToolbarView* tool = Tool()) tool->ChangeBtnMode("move");

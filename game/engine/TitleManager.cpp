@@ -36,10 +36,10 @@ constexpr float kStarSeconds = 6;
 
 void TitleManager::Awake() {
     // No call to the base: the title keeps the stage number of the stage played last.
-    if (ui) ui->InitUI();
-    if (screen) screen->InitScreen();
-    if (title_frame) title_frame->Init();
-    if (btn_frame) btn_frame->Init();
+    ui->InitUI();
+    if (screen) screen->InitScreen();  // the title has no rooms of its own
+    title_frame->Init();
+    btn_frame->Init();
     if (SettingsStore* store = SettingsStore::Current()) ending_ = store->GetInt("ending");
     SilletShow();
 }
@@ -61,12 +61,11 @@ ServerCheck* TitleManager::GetServerCheck() const {
 }
 
 Task TitleManager::SceneStart() {
-    if (ui) ui->InitUI();
+    ui->InitUI();
     server_check = GetServerCheck();
     CheckDevice();
     GameSound::PlayBGM("title");
-    if (ui)
-        if (UI_Fade* fade = ui->fade.Get()) StartTask(fade->FadeOut(0.01f, 1, 0), "TitleManager.FadeOut");
+    if (UI_Fade* fade = ui->fade.Get()) StartTask(fade->FadeOut(0.01f, 1, 0), "TitleManager.FadeOut");
     BootEvent();
     co_await NextFrame();
 }
@@ -84,8 +83,8 @@ Task TitleManager::ShowTitle() {
     co_await WaitSeconds(1);
     if (ServerCheck* check = server_check.Get()) Activate(check->loading_label, false);
     if (SettingsStore* store = SettingsStore::Current()) store->SetString("title_events", "title");
-    if (title_frame) co_await title_frame->FadeIn(3, 0, 1);
-    if (btn_frame) co_await btn_frame->FadeIn(0.5f, 0, 1);
+    co_await title_frame->FadeIn(3, 0, 1);
+    co_await btn_frame->FadeIn(0.5f, 0, 1);
     Activate(btn_policy, true);
     Activate(btn_report, true);
     co_await WaitSeconds(1);
@@ -146,17 +145,13 @@ void TitleManager::Gimmic(GameObject* obj3d, GameObject* obj2d) {
 
 void TitleManager::Leave(const char* scene) {
     BtnManager* buttons = btn.Get();
-    if (!buttons) {
-        Log::Error("TitleManager: no BtnManager set on " + Owner()->Path() + "; the buttons do nothing");
-        return;
-    }
     if (buttons->system_limiter) return;
     boot_end = false;
     GameSound::PlaySE("btn_start");
     StartTask(SceneMove(scene, FadeTask(2)), "TitleManager.SceneMove");
     buttons->StartTask(buttons->SystemButtonLimiter(BtnManager::kLimiterSeconds),
                        "BtnManager.SystemButtonLimiter");
-    if (btn_frame) Activate(btn_frame->obj, false);
+    Activate(btn_frame->obj, false);
     Activate(btn_policy, false);
     Activate(btn_report, false);
 }

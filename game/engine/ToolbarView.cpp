@@ -11,7 +11,6 @@ namespace {
 
 void FadeIn(const Ref<GameObject>& bar, float seconds) {
     GameObject* o = bar.Get();
-    if (!o) return;
     o->SetActive(true);
     TweenAlpha* tween = o->GetComponent<TweenAlpha>();
     if (!tween) tween = o->AddComponent<TweenAlpha>();
@@ -31,11 +30,10 @@ void ToolbarView::Init() {
 
 void ToolbarView::ChangeBtnMode(const std::string& mode) {
     if (mode != "action" && mode != "move") return;
-    GameObject* group = action.Get();
-    const bool was_action = group && group->ActiveSelf();
-    Activate(action, mode == "action");
-    Activate(move, mode == "move");
-    if (group && was_action != group->ActiveSelf()) swapped_at_ = Time::RealtimeSinceStartup();
+    const bool was_action = action->ActiveSelf();
+    action->SetActive(mode == "action");
+    move->SetActive(mode == "move");
+    if (was_action != action->ActiveSelf()) swapped_at_ = Time::RealtimeSinceStartup();
 }
 
 bool ToolbarView::GroupsSwappedWithin(double seconds) const {
