@@ -10,7 +10,6 @@ void UI_Fade::Awake() {
 }
 
 void UI_Fade::Init() {
-    if (!obj) return;
     if (tween) tween->SetValue(tween->from);
     col2d = obj->GetComponent<Collider2D>();
     obj->SetActive(true);

@@ -31,16 +31,16 @@ M T::*Own(M Base::*member) {
 
 void RegisterText(ComponentRegistry& r) {
     r.Register<UI_Text>("UI_Text")
-        .Field("text_labels", Own<UI_Text>(&StoryText::text_labels))
+        .Field("text_labels", Own<UI_Text>(&StoryText::text_labels), FieldUse::Required)
         .Field("default_wait", &UI_Text::default_wait)
         .Field("stage_text", &UI_Text::stage_text)
         .Field("chara", &UI_Text::chara)
         .Field("log", &UI_Text::log)
         .Method("TextExport", &UI_Text::TextExport);
     r.Register<UI_Character>("UI_Character")
-        .Field("chara_left", &UI_Character::chara_left)
-        .Field("chara_right", &UI_Character::chara_right)
-        .Field("chara_center", &UI_Character::chara_center)
+        .Field("chara_left", &UI_Character::chara_left, FieldUse::Required)
+        .Field("chara_right", &UI_Character::chara_right, FieldUse::Required)
+        .Field("chara_center", &UI_Character::chara_center, FieldUse::Required)
         .Field("chara_coins_body", Own<UI_Character>(&PortraitLayer::chara_coins_body))
         .Field("name_labels", &UI_Character::name_labels)
         .Field("setting", &UI_Character::setting)
@@ -49,7 +49,7 @@ void RegisterText(ComponentRegistry& r) {
     r.Register<UI_BackLog>("UI_BackLog")
         .Field("obj", Own<UI_BackLog>(&PanelView::obj))
         .Field("label_log", &UI_BackLog::label_log, FieldUse::Required)
-        .Field("view", &UI_BackLog::view)
+        .Field("view", &UI_BackLog::view, FieldUse::Required)
         .Field("close", &UI_BackLog::close);
 }
 
@@ -63,7 +63,7 @@ void RegisterPanels(ComponentRegistry& r) {
         .Field("menu", &UI_Toolbar::menu)
         .Field("hint", &UI_Toolbar::hint)
         .Field("location_frame", &UI_Toolbar::location_frame)
-        .Field("location_label", &UI_Toolbar::location_label)
+        .Field("location_label", &UI_Toolbar::location_label, FieldUse::Required)
         .Field("use_safeArea", &UI_Toolbar::use_safeArea)
         .Method("ChangeLocationLabel", &UI_Toolbar::ChangeLocationLabel);
     r.Register<UI_Menu>("UI_Menu")
@@ -73,7 +73,7 @@ void RegisterPanels(ComponentRegistry& r) {
     r.Register<UI_Joint>("UI_Joint")
         .Inherits<PanelView>()
         .Field("title_label", &UI_Joint::title_label)
-        .Field("btn_next", &UI_Joint::btn_next);
+        .Field("btn_next", &UI_Joint::btn_next, FieldUse::Required);
     r.Register<UI_Map>("UI_Map")
         .Field("obj", &UI_Map::obj, FieldUse::Required)
         .Field("map_base", &UI_Map::map_base)
@@ -85,8 +85,8 @@ void RegisterPanels(ComponentRegistry& r) {
         .Method("MapChange", &UI_Map::MapChange);
     r.Register<UI_Clear>("UI_Clear")
         .Inherits<ClearPanel>()
-        .Field("deco_left", &UI_Clear::deco_left)
-        .Field("deco_right", &UI_Clear::deco_right);
+        .Field("deco_left", &UI_Clear::deco_left, FieldUse::Required)
+        .Field("deco_right", &UI_Clear::deco_right, FieldUse::Required);
     r.Register<UI_Gameover>("UI_Gameover").Inherits<GameOverPanel>();
     r.Register<UI_Trophy>("UI_Trophy")
         .Inherits<PanelView>()

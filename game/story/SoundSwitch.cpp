@@ -28,8 +28,7 @@ void SoundSwitch::Toggle() {
 }
 
 void SoundSwitch::ShowState() {
-    if (Label* label = caption.Get())
-        label->SetText(SoundManager::Instance()->SoundOn() ? on_text : off_text);
+    caption->SetText(SoundManager::Instance()->SoundOn() ? on_text : off_text);
 }
 
 }  // namespace vn

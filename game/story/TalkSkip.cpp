@@ -39,8 +39,8 @@ void TalkSkip::Skip() {
     GameManager* game = Game();
     if (!game) return;
     // Refused when the tap button would be: taps held by a sequence hold the skip too.
-    if (BtnManager* buttons = game->btn.Get(); buttons && buttons->bottom_limiter) return;
-    StoryText* text = game->ui ? game->ui->text.Get() : nullptr;
+    if (game->btn->bottom_limiter) return;
+    StoryText* text = game->ui->text.Get();
     if (!text) return;
     GameSound::PlaySE("btn_tap");
     // The tap button's two steps, line after line: finish the line, or start the next one.
@@ -49,7 +49,7 @@ void TalkSkip::Skip() {
         if (text->text_completed && text->IsRunEnd(text->now_event, game->text_pointer + 1)) return;
         game->TextChange();
         game->TapBtnAction();
-        if (!(text = game->ui ? game->ui->text.Get() : nullptr)) return;
+        if (!(text = game->ui->text.Get())) return;
     }
     Log::Warn("TalkSkip: the talk \"" + text->now_event + "\" did not end within " +
               std::to_string(kMostTaps) + " taps; skipping stops there");

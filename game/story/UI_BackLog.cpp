@@ -13,18 +13,16 @@ void UI_BackLog::Awake() {
 
 void UI_BackLog::OnEnable() {
     FitIfChanged();
-    if (ScrollView* scroll = view.Get()) scroll->ResetPosition();
+    view->ResetPosition();
 }
 
 void UI_BackLog::LogEntry(const std::string& speaker, const std::string& text) {
     Label* label = label_log.Get();
-    if (!label) return;
     label->SetText(speaker + "\n" + text + "\n\n" + label->text);
 }
 
 void UI_BackLog::ResizeHeight() {
     Label* label = label_log.Get();
-    if (!label) return;
     const int cell = label->font_size + int(label->spacing_x);
     // A label set up without a width or font still gets a height, one character per line.
     const int per_line = cell > 0 ? std::max(1, int(label->size.x) / cell) : 1;
@@ -51,7 +49,7 @@ void UI_BackLog::Update() {
 
 void UI_BackLog::FitIfChanged() {
     Label* label = label_log.Get();
-    if (!label || label->text == beforeText) return;
+    if (label->text == beforeText) return;
     ResizeHeight();
     // The label is what the player drags to scroll, so its touch area follows its size.
     if (auto* touch = label->Owner()->GetComponent<BoxCollider2D>()) {

@@ -10,8 +10,7 @@ namespace {
 constexpr Color kLit{1, 1, 1, 1};
 
 bool MarkerFree(const Ref<Sprite>& marker) {
-    const Sprite* m = marker.Get();
-    return !m || !m->Enabled();
+    return !marker->Enabled();
 }
 
 }  // namespace

@@ -10,8 +10,7 @@ namespace {
 
 template <class T>
 T* TweenOf(const Ref<GameObject>& object) {
-    GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
+    return object->GetComponent<T>();
 }
 
 float DurationOf(const Tweener* tween) {
@@ -27,12 +26,11 @@ void Play(Tweener* tween, bool forward) {
 }  // namespace
 
 void UI_Clear::SetButtonTappable(bool on) {
-    if (GameObject* o = btn_clear.Get())
-        if (auto* collider = o->GetComponent<Collider2D>()) collider->SetEnabled(on);
+    if (auto* collider = btn_clear->GetComponent<Collider2D>()) collider->SetEnabled(on);
 }
 
 Task UI_Clear::ClearShow(float) {
-    if (GameObject* o = obj.Get()) o->SetActive(true);
+    obj->SetActive(true);
     const float backdrop_seconds = DurationOf(bases.Get());
     Play(bases.Get(), true);
     co_await WaitSeconds(backdrop_seconds);

@@ -76,10 +76,8 @@ Task UI_Text::ShowLine(std::string event, int index, bool skip) {
     }
     TextCharacter(line->character, line->situation);
     now_event = event;
-    if (Label* label = text_labels.Get()) {
-        label->color = line->text_color;
-        Align(*label, line->text_position);
-    }
+    text_labels->color = line->text_color;
+    Align(*text_labels, line->text_position);
     if (skip) {
         TextSkipShow(text_labels.Get(), *found, index);
         co_return;

@@ -22,6 +22,8 @@ class UI_Text : public StoryText {
   public:
     float default_wait = 0.01f;  // seconds after each typed character
     std::vector<TextEvent> stage_text;
+    // None for a frame without portraits or without a backlog; the text frame's prefab leaves both
+    // to the scene that places it.
     Ref<UI_Character> chara;
     Ref<UI_BackLog> log;
 

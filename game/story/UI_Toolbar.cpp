@@ -17,7 +17,6 @@ constexpr float kBannerRoom = 140;
 
 void PlaceBar(const Ref<GameObject>& bar, float relative, float bottom, float top) {
     GameObject* o = bar.Get();
-    if (!o) return;
     Widget* widget = o->GetComponent<Widget>();
     if (!widget) {
         Log::Warn("UI_Toolbar: " + o->Path() + " has no widget to lay out");
@@ -27,8 +26,7 @@ void PlaceBar(const Ref<GameObject>& bar, float relative, float bottom, float to
 }
 
 void InitFade(const Ref<GameObject>& bar) {
-    if (GameObject* o = bar.Get())
-        if (auto* fade = o->GetComponent<UI_Fade>()) fade->Init();
+    if (auto* fade = bar->GetComponent<UI_Fade>()) fade->Init();
 }
 
 }  // namespace
@@ -52,7 +50,7 @@ void UI_Toolbar::Init() {
 }
 
 void UI_Toolbar::ChangeLocationLabel(const std::string& text) {
-    if (Label* label = location_label.Get()) label->SetText(text);
+    location_label->SetText(text);
 }
 
 }  // namespace vn
