@@ -107,6 +107,12 @@ bool Engine::Init() {
         sdl_input_ = std::make_unique<SdlInputSource>(
             *input_, [this](float x, float y) { return renderer_->WindowToLogical(x, y); });
         sdl_input_->on_pause_changed = [this](bool paused) { SetPaused(paused); };
+        // Window events (exposed, resized, render targets reset) may have taken the picture away.
+        sdl_input_->on_other_event = [this](const SDL_Event& event) {
+            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+                event.type == SDL_RENDER_DEVICE_RESET)
+                renderer_->RedrawNextFrame();
+        };
     } else {
         renderer_ = CreateOffscreenRenderer(true);
     }
@@ -171,13 +177,21 @@ bool Engine::Screenshot(const std::string& png_path) {
 
 void Engine::Run() {
     // About 60 frames a second whether or not the display waits for vsync: a quiet game need not spin.
+    // Between frames a window sleeps until the next one is due or input arrives, so a tap is answered
+    // at once; a frame that shows nothing new presents nothing (see WindowRenderer).
     const double frame_seconds = options_.fixed_step ? options_.step : 1.0 / 60;
     const double frequency = double(SDL_GetPerformanceFrequency());
+    const bool wake_on_input = sdl_input_ && !options_.fixed_step;
     while (!quit_) {
         const std::uint64_t begin = SDL_GetPerformanceCounter();
         Frame();
         const double spent = double(SDL_GetPerformanceCounter() - begin) / frequency;
-        if (spent < frame_seconds) SDL_Delay(Uint32((frame_seconds - spent) * 1000));
+        if (spent >= frame_seconds) continue;
+        const int wait_ms = int((frame_seconds - spent) * 1000);
+        if (wake_on_input)
+            sdl_input_->WaitForEvent(wait_ms);
+        else
+            SDL_Delay(Uint32(wait_ms));
     }
 }
 

@@ -53,6 +53,14 @@ void SdlInputSource::Pump() {
     while (SDL_PollEvent(&event)) Handle(event);
 }
 
+void SdlInputSource::WaitForEvent(int timeout_ms) {
+    if (!events_ready_) {
+        SDL_Delay(Uint32(timeout_ms));
+        return;
+    }
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
+}
+
 void SdlInputSource::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:

@@ -28,6 +28,8 @@ class SdlInputSource {
     // Drains every pending event. Call after Input::BeginFrame, before the frame's code runs.
     void Pump();
     void Handle(const SDL_Event& event);
+    // Sleeps until an event is queued or `timeout_ms` passes, leaving the event for Pump.
+    void WaitForEvent(int timeout_ms);
 
     bool QuitRequested() const { return quit_requested_; }
     // true when the window loses focus (the engine raises OnApplicationPause), false when it is back.

@@ -12,6 +12,8 @@ struct Letterbox {
     int offset_y = 0;       // top edge, likewise
     float pixel_ratio = 1;  // output pixels per window pixel (above 1 on high-density displays)
 
+    friend bool operator==(const Letterbox&, const Letterbox&) = default;
+
     static Letterbox Fit(int output_w, int output_h, float pixel_ratio = 1);
 
     // Window pixel (origin top-left) to logical pixel (origin bottom-left, y up).

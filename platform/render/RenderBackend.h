@@ -17,6 +17,7 @@ using TextureId = std::uint32_t;  // 0 = none
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;  // x, y = bottom-left corner in logical pixels
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    friend bool operator==(const RectF&, const RectF&) = default;
 };
 
 struct DrawQuad {
@@ -28,6 +29,7 @@ struct DrawQuad {
     RectF uv{0, 0, 1, 1};    // source rectangle in texture space (0..1, origin top-left); past 1 the texture
                              // repeats (scrolling), a negative extent mirrors it
     std::optional<RectF> clip;  // logical clip rectangle (scroll views)
+    friend bool operator==(const DrawQuad&, const DrawQuad&) = default;
 };
 
 struct TextMetrics {
@@ -55,6 +57,9 @@ class RenderBackend {
     // Texture 0 draws a flat quad in the colour, so missing art shows without breaking anything.
     virtual void Draw(const DrawQuad& quad) = 0;
     virtual void EndFrame() = 0;  // presents (window) or keeps the picture (offscreen)
+    // The window lost or changed its picture (exposed, resized, targets reset): the next frame is
+    // presented even when its quads are the same as the last one's.
+    virtual void RedrawNextFrame() {}
 
     // Writes the last finished frame as a PNG. Returns false (and logs) on failure.
     virtual bool SaveScreenshot(const std::string& png_path) = 0;

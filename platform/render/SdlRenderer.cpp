@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/ImageFile.h"
+#include "platform/render/QuadBounds.h"
 #include "platform/render/QuadPieces.h"
 
 namespace vn {
@@ -109,6 +110,7 @@ void SdlRenderer::ClearLogical(Color clear) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    quads_drawn_ = 0;
     if (Draws()) ClearLogical(clear);
 }
 
@@ -163,7 +165,8 @@ VectorRasters::Raster SdlRenderer::TextureFor(TextureId id, const TextureStore::
 }
 
 void SdlRenderer::Draw(const DrawQuad& quad) {
-    if (!Draws() || (quad.clip && (quad.clip->w <= 0 || quad.clip->h <= 0))) return;
+    if (!Draws() || !QuadShows(quad)) return;
+    ++quads_drawn_;
     if (quad.texture == 0 && quad.rotation_deg == 0) {
         DrawFlat(quad);
         return;

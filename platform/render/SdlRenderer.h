@@ -37,6 +37,8 @@ class SdlRenderer : public RenderBackend {
 
     std::size_t CachedTextCount() const { return text_.Size(); }
     std::size_t CachedRasterCount() const { return rasters_.Count(); }
+    // Quads given to SDL since the frame began; those that cannot show are left out.
+    std::size_t QuadsDrawn() const { return quads_drawn_; }
 
   protected:
     // A window backend passes in the video part it holds, kept for as long as its window lives.
@@ -53,6 +55,7 @@ class SdlRenderer : public RenderBackend {
     virtual float PixelScale() const { return 1; }
     // Clears the logical screen; the window first sets up its letterbox.
     void ClearLogical(Color clear);
+    void ResetQuadsDrawn() { quads_drawn_ = 0; }
     // SDL forgets the clip rectangle when the render target changes.
     void ForgetClip() { clip_set_ = false; }
     // Logs the first failure of each SDL call by name; true when `result` is a success.
@@ -84,6 +87,7 @@ class SdlRenderer : public RenderBackend {
     bool clip_set_ = false;
     std::optional<SDL_Rect> clip_;
     std::set<std::string> failed_calls_;
+    std::size_t quads_drawn_ = 0;
 };
 
 }  // namespace vn

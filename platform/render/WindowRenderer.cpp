@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/QuadBounds.h"
 
 namespace vn {
 
@@ -48,8 +49,31 @@ void WindowRenderer::FitLetterbox() {
 }
 
 void WindowRenderer::BeginFrame(Color clear) {
+    clear_ = clear;
+    frame_.clear();
+}
+
+void WindowRenderer::Draw(const DrawQuad& quad) {
+    if (QuadShows(quad)) frame_.push_back(quad);
+}
+
+void WindowRenderer::EndFrame() {
+    const Letterbox before = letterbox_;
     // Refitted every frame, so a resize needs no event of its own.
     FitLetterbox();
+    const bool same = !redraw_ && letterbox_ == before && clear_ == last_clear_ && frame_ == last_frame_;
+    last_clear_ = clear_;
+    last_frame_.swap(frame_);
+    frame_.clear();
+    if (same) {
+        ResetQuadsDrawn();
+        return;
+    }
+    redraw_ = false;
+    Present();
+}
+
+void WindowRenderer::Present() {
     SDL_Renderer* renderer = Renderer();
     // The clear covers the whole window, bars included, whatever the viewport.
     Check(SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
@@ -57,21 +81,11 @@ void WindowRenderer::BeginFrame(Color clear) {
     Check(SDL_RenderSetScale(renderer, letterbox_.scale, letterbox_.scale), "SDL_RenderSetScale");
     const SDL_Rect viewport{letterbox_.offset_x, letterbox_.offset_y, kLogicalWidth, kLogicalHeight};
     Check(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
-    ClearLogical(clear);
-    clear_ = clear;
-    frame_.clear();
-}
-
-void WindowRenderer::Draw(const DrawQuad& quad) {
-    frame_.push_back(quad);
-    SdlRenderer::Draw(quad);
-}
-
-void WindowRenderer::EndFrame() {
-    SDL_RenderPresent(Renderer());
-    last_clear_ = clear_;
-    last_frame_.swap(frame_);
-    frame_.clear();
+    ClearLogical(last_clear_);
+    ResetQuadsDrawn();
+    for (const DrawQuad& quad : last_frame_) SdlRenderer::Draw(quad);
+    SDL_RenderPresent(renderer);
+    ++presented_frames_;
 }
 
 bool WindowRenderer::SaveScreenshot(const std::string& png_path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -7,7 +8,9 @@
 
 namespace vn {
 
-// A resizable window showing the logical screen letterboxed. The letterbox is our own viewport and
+// A resizable window showing the logical screen letterboxed. A frame's quads are gathered and given
+// to SDL at its end, and only when they differ from the last presented frame's (or the window asked
+// for a redraw): a still screen costs the window nothing. The letterbox is our own viewport and
 // scale rather than SDL's logical size: SDL would then rewrite mouse and finger events into logical
 // units behind our back, and WindowToLogical would map them twice.
 class WindowRenderer : public SdlRenderer {
@@ -19,12 +22,15 @@ class WindowRenderer : public SdlRenderer {
     void BeginFrame(Color clear) override;
     void Draw(const DrawQuad& quad) override;
     void EndFrame() override;
+    void RedrawNextFrame() override { redraw_ = true; }
     // Redraws the last presented frame into a logical-size target and reads that back: a window's back
     // buffer is undefined once presented.
     bool SaveScreenshot(const std::string& png_path) override;
     Vec2 WindowToLogical(float window_x, float window_y) const override;
 
     const Letterbox& CurrentLetterbox() const { return letterbox_; }
+    // Frames actually drawn and presented since the window opened.
+    std::size_t PresentedFrames() const { return presented_frames_; }
 
   protected:
     // A screenshot redraws the frame at the logical size, one texel a pixel.
@@ -33,6 +39,7 @@ class WindowRenderer : public SdlRenderer {
   private:
     WindowRenderer(std::size_t text_cache_entries, SdlContext video);
     void FitLetterbox();
+    void Present();
 
     Letterbox letterbox_;
     bool capturing_ = false;
@@ -40,6 +47,8 @@ class WindowRenderer : public SdlRenderer {
     std::vector<DrawQuad> frame_;  // this frame's quads, kept for the screenshot
     Color last_clear_;
     std::vector<DrawQuad> last_frame_;
+    bool redraw_ = true;
+    std::size_t presented_frames_ = 0;
 };
 
 }  // namespace vn

@@ -87,6 +87,40 @@ TEST_F(WindowRendererTest, BigWindowRasterisesSvgFinerButLaysItOutAtItsOwnSize) 
     EXPECT_EQ(window->TextureSize(window->LoadTexture(DataFile("halves.svg"))), (Vec2{120, 60}));
 }
 
+TEST_F(WindowRendererTest, PresentsAFrameOnlyWhenItsPictureChanged) {
+    auto window = WindowRenderer::Open("varnelo test", 405, 720);
+    ASSERT_TRUE(window);
+    DrawQuad quad;
+    quad.dst = {100, 200, 50, 80};
+    quad.color = Color{1, 0, 0, 1};
+    DrawQuad off_screen = quad;
+    off_screen.dst.x = 900;
+    auto frame = [&](Color clear, std::vector<DrawQuad> quads) {
+        window->BeginFrame(clear);
+        for (const DrawQuad& q : quads) window->Draw(q);
+        window->EndFrame();
+        return window->PresentedFrames();
+    };
+    const Color blue{0, 0, 1, 1};
+    EXPECT_EQ(frame(blue, {quad}), 1u);
+    EXPECT_EQ(frame(blue, {quad}), 1u);
+    EXPECT_EQ(frame(blue, {quad, off_screen}), 1u) << "a quad that cannot show changes nothing";
+    DrawQuad moved = quad;
+    moved.dst.x += 1;
+    EXPECT_EQ(frame(blue, {moved}), 2u);
+    EXPECT_EQ(frame(Color{0, 1, 0, 1}, {moved}), 3u);
+    window->RedrawNextFrame();
+    EXPECT_EQ(frame(Color{0, 1, 0, 1}, {moved}), 4u);
+    EXPECT_EQ(frame(Color{0, 1, 0, 1}, {moved}), 4u);
+
+    const fs::path png = scratch / "still.png";
+    ASSERT_TRUE(window->SaveScreenshot(png.string()));
+    const Picture shot(png);
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(shot.At(121, 230), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shot.At(90, 230), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(WindowRendererTest, NoDisplayGivesNoBackendAndOneLogLine) {
     ScopedEnv driver("SDL_VIDEODRIVER", "no-such-video-driver");
     EXPECT_EQ(CreateWindowRenderer("varnelo test", 405, 720), nullptr);
