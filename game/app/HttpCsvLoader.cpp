@@ -99,6 +99,7 @@ Task HttpCsvLoader::Download(std::string sheet) {
     const std::string url = SheetUrl(sheet);
 
     std::string problem;
+    int tried = 0;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1) co_await WaitRealtime(retry_delay);
         HttpClient* http = HttpClient::Current();
@@ -106,10 +107,13 @@ Task HttpCsvLoader::Download(std::string sheet) {
             problem = "no HTTP client";
             break;
         }
+        tried = attempt;
         std::shared_ptr<HttpRequest> request = http->Get(url, options);
         co_await *request;
         if (!request->Ok()) {
             problem = request->Error();
+            // No server there (offline, or none at that address): the built-in sheets at once.
+            if (request->Unreachable()) break;
             continue;
         }
         if (!IsCsvText(request->Text())) {
@@ -126,7 +130,7 @@ Task HttpCsvLoader::Download(std::string sheet) {
         Log::Debug(text);
         co_return;
     }
-    Log::Warn("シート " + sheet + " を取得できませんでした (" + std::to_string(attempts) + " 回, " + url +
+    Log::Warn("シート " + sheet + " を取得できませんでした (" + std::to_string(tried) + " 回, " + url +
               "): " + problem);
     FailedHandler.Raise(sheet);
 }

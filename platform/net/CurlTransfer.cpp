@@ -75,6 +75,9 @@ CurlTransfer::Outcome CurlTransfer::Result(CURLcode code) {
     }
     if (code != CURLE_OK) {
         outcome.error = error_[0] ? std::string(error_) : std::string(curl_easy_strerror(code));
+        // A connect that ran out of time ends as CURLE_OPERATION_TIMEDOUT, not as these.
+        outcome.unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                              code == CURLE_COULDNT_CONNECT;
         // "Couldn't connect to server" alone does not tell a refusal from an unreachable host.
         long os_error = 0;
         if (curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &os_error) == CURLE_OK && os_error != 0) {

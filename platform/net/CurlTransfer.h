@@ -30,6 +30,7 @@ class CurlTransfer {
         int status = 0;
         std::string error;
         std::vector<std::uint8_t> body;
+        bool unreachable = false;  // see HttpRequest::Unreachable
     };
     // Reads the result of a finished transfer; the body is dropped when the transfer failed.
     Outcome Result(CURLcode code);

@@ -135,7 +135,8 @@ void HttpClient::Poll() {
             impl_->Detach(static_cast<std::size_t>(it - transfers.begin()));
         CurlTransfer::Outcome outcome = transfer->Result(result);
         HttpRequest& request = *transfer->Request();
-        request.Finish(outcome.status, std::move(outcome.error), std::move(outcome.body));
+        request.Finish(outcome.status, std::move(outcome.error), std::move(outcome.body),
+                       outcome.unreachable);
         if (!request.Ok()) LogFailure(request);
     }
 }
@@ -186,7 +187,8 @@ void HttpClient::WaitForActivity(double max_seconds) {
     if (!impl_->multi || impl_->transfers.empty()) return;
     const int wait_ms = static_cast<int>(std::max(0.0, max_seconds) * 1000);
     CURLMcode code = curl_multi_poll(impl_->multi, nullptr, 0, wait_ms, nullptr);
-    if (code != CURLM_OK) Log::Error(std::string("net: curl_multi_poll failed: ") + curl_multi_strerror(code));
+    if (code != CURLM_OK)
+        Log::Error(std::string("net: curl_multi_poll failed: ") + curl_multi_strerror(code));
 }
 
 bool HttpClient::RunUntilIdle(double max_seconds) {

@@ -20,10 +20,11 @@ void HttpRequest::Cancel() {
     }
 }
 
-void HttpRequest::Finish(int status, std::string error, std::vector<std::uint8_t> body) {
+void HttpRequest::Finish(int status, std::string error, std::vector<std::uint8_t> body, bool unreachable) {
     done_ = true;
     client_ = nullptr;
     status_ = status;
+    unreachable_ = unreachable;
     error_ = std::move(error);
     text_.assign(body.begin(), body.end());
     bytes_ = std::move(body);

@@ -24,6 +24,9 @@ class HttpRequest {
     bool Ok() const { return done_ && error_.empty() && status_ >= 200 && status_ < 300; }
     // curl's description of a transport failure, "HTTP <status>" for a non-2xx answer, "cancelled".
     const std::string& Error() const { return error_; }
+    // The transfer failed before reaching any server: no such host, connection refused, no route.
+    // Asking again at once is not likely to fare better; a time-out or an error answer may.
+    bool Unreachable() const { return unreachable_; }
     // The body; empty after a transport failure, so a half-received body is never parsed.
     const std::string& Text() const { return text_; }
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
@@ -35,13 +38,14 @@ class HttpRequest {
 
   private:
     friend class HttpClient;
-    void Finish(int status, std::string error, std::vector<std::uint8_t> body);
+    void Finish(int status, std::string error, std::vector<std::uint8_t> body, bool unreachable = false);
 
     std::string method_;
     std::string url_;
     HttpClient* client_ = nullptr;  // set while in flight, so Cancel() can reach the transfer
     bool done_ = false;
     int status_ = 0;
+    bool unreachable_ = false;
     std::string error_;
     std::string text_;
     std::vector<std::uint8_t> bytes_;

@@ -113,6 +113,21 @@ TEST_F(RemoteSeedTest, AHangingSheetServerIsGivenUpAfterTheSeedWait) {
     EXPECT_EQ(engine().Scenes().FindObjectOfType<HttpCsvLoader>(), nullptr);
 }
 
+// Offline, a first start waited out every retry delay of a server that was plainly not there.
+TEST_F(RemoteSeedTest, ASheetServerThatRefusesIsNotRetried) {
+    DevServer gone({VN_TEST_DATA_DIR});
+    ASSERT_TRUE(gone.Start());
+    const std::string url = gone.BaseUrl();
+    gone.Stop();
+    Configure({"SHEET_BASE_URL=" + url, "SHEET_RETRY_COUNT=2", "SHEET_RETRY_DELAY_SECONDS=1"});
+    const double started = Time::RealtimeSinceStartup();
+    ASSERT_TRUE(Boot());
+    EXPECT_LT(Time::RealtimeSinceStartup() - started, 1.0) << "game seconds on the boot screen";
+    ExpectBuiltInTables();
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_NE(problems_[0].find("(1 回, "), std::string::npos) << problems_[0];
+}
+
 TEST_F(RemoteSeedTest, AnAnswerThatIsNotTheSheetFallsBackAtOnce) {
     const auto content = test::FreshTempDir("not_a_sheet");
     std::filesystem::create_directories(content / "bundles/myresources");

@@ -49,14 +49,21 @@ TEST_F(HttpFailureTest, EachFailureEndsTheRequestWithAClearErrorAndOneLogLine) {
         double timeout_seconds;
         int status;
         const char* error;
+        bool unreachable;
     } cases[] = {
-        {"refused", refused, {}, 10, 0, "Connection refused"},
-        {"unknown host", "http://nosuch.invalid/data", {}, 10, 0, "Could not resolve host: nosuch.invalid"},
-        {"time-out", Url("/data"), Fault{Kind::Slow, 60}, 0.3, 0, "timed out"},
-        {"down", Url("/data"), Fault{Kind::Down}, 10, 0, "Empty reply"},
-        {"truncated", Url("/data"), Fault{Kind::Truncated}, 10, 200, "transfer closed with"},
-        {"server error", Url("/data"), Fault{Kind::Http500}, 10, 500, "HTTP 500"},
-        {"not found", Url("/nothing-here"), {}, 10, 404, "HTTP 404"},
+        {"refused", refused, {}, 10, 0, "Connection refused", true},
+        {"unknown host",
+         "http://nosuch.invalid/data",
+         {},
+         10,
+         0,
+         "Could not resolve host: nosuch.invalid",
+         true},
+        {"time-out", Url("/data"), Fault{Kind::Slow, 60}, 0.3, 0, "timed out", false},
+        {"down", Url("/data"), Fault{Kind::Down}, 10, 0, "Empty reply", false},
+        {"truncated", Url("/data"), Fault{Kind::Truncated}, 10, 200, "transfer closed with", false},
+        {"server error", Url("/data"), Fault{Kind::Http500}, 10, 500, "HTTP 500", false},
+        {"not found", Url("/nothing-here"), {}, 10, 404, "HTTP 404", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +75,7 @@ TEST_F(HttpFailureTest, EachFailureEndsTheRequestWithAClearErrorAndOneLogLine) {
         EXPECT_FALSE(request->Ok());
         EXPECT_EQ(request->Status(), c.status);
         EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
+        EXPECT_EQ(request->Unreachable(), c.unreachable);
         if (c.status < 400) {
             EXPECT_TRUE(request->Bytes().empty());  // no half body to parse by mistake
         }
