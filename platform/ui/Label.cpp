@@ -165,13 +165,21 @@ void Label::Draw(RenderBackend& backend, const DrawState& state) {
     const Vec2 scale{std::fabs(lossy.x), std::fabs(lossy.y)};
     // One quad per colour run (per character when spaced), placed in the label's own units about
     // its pivot, then scaled; every quad turns about the label's position so the block turns whole.
-    auto emit = [&](const std::string& run, Vec2 local, Color tint) {
+    // A run cut by max_characters still draws the whole run's text, revealed up to the last character
+    // shown: typing reuses one texture per run instead of rendering a new one for every character.
+    auto emit = [&](const std::string& run, std::size_t shown_bytes, Vec2 local, Color tint) {
         const TextMetrics m = backend.MeasureText(run, font_size);
         if (m.width <= 0 || m.height <= 0) return;
+        const float width =
+            shown_bytes < run.size()
+                ? std::min(m.width, backend.MeasureText(run.substr(0, shown_bytes), font_size).width)
+                : m.width;
+        if (width <= 0) return;
         DrawQuad q = base;
         q.texture = backend.TextTexture(run, font_size);
         q.color = Multiply(tint, base.color);
-        q.dst = {origin.x + local.x * scale.x, origin.y + local.y * scale.y, m.width * scale.x,
+        q.uv.w *= width / m.width;
+        q.dst = {origin.x + local.x * scale.x, origin.y + local.y * scale.y, width * scale.x,
                  m.height * scale.y};
         q.pivot = {(origin.x - q.dst.x) / q.dst.w, (origin.y - q.dst.y) / q.dst.h};
         backend.Draw(q);
@@ -185,29 +193,35 @@ void Label::Draw(RenderBackend& backend, const DrawState& state) {
     int shown = 0;
     const bool capped = max_characters >= 0;
     for (std::size_t n = 0; n < l.lines.size(); ++n) {
+        if (capped && shown >= max_characters) break;
         const Line& line = l.lines[n];
         const float y = top - float(n) * (l.line_height + spacing_y) - l.line_height;
         float x = left + (box.x - line.width) * align;
         std::string run;
+        std::size_t run_shown = 0;  // bytes of the run shown
         float run_x = x;
         Color run_color;
         for (std::size_t i = line.first; i < line.first + line.count; ++i) {
-            if (capped && shown >= max_characters) break;
             const MarkupGlyph& g = l.glyphs[i];
+            const bool visible = !capped || shown < max_characters;
             if (!run.empty() && (spacing_x != 0 || !(g.color == run_color))) {
-                emit(run, {run_x, y}, run_color);
+                emit(run, run_shown, {run_x, y}, run_color);
                 run.clear();
             }
             if (run.empty()) {
+                if (!visible) break;
                 run_x = x;
                 run_color = g.color;
+                run_shown = 0;
             }
             run += g.utf8;
+            if (visible) {
+                run_shown = run.size();
+                ++shown;
+            }
             x += l.advances[i] + spacing_x;
-            ++shown;
         }
-        if (!run.empty()) emit(run, {run_x, y}, run_color);
-        if (capped && shown >= max_characters) break;
+        if (!run.empty()) emit(run, run_shown, {run_x, y}, run_color);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,18 +137,41 @@ TEST_F(LabelTest, MaxCharactersShowsTheFirstCodePointsAcrossRunsAndLines) {
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].text, "あい");
     EXPECT_TRUE(Near(drawn[0].quad.color, {1, 0, 0, 1}));
-    EXPECT_EQ(drawn[1].text, "う");
+    EXPECT_FLOAT_EQ(drawn[0].quad.uv.w, 1);
+    // The cut run is drawn whole and shown up to its first character.
+    EXPECT_EQ(drawn[1].text, "うえ");
     EXPECT_TRUE(Near(drawn[1].quad.color, {1, 1, 1, 1}));
+    const float shown = backend.MeasureText("う", 32).width;
+    EXPECT_FLOAT_EQ(drawn[1].quad.dst.w, shown);
+    EXPECT_FLOAT_EQ(drawn[1].quad.uv.w, shown / backend.MeasureText("うえ", 32).width);
 
     label->max_characters = 5;
     drawn = Draw();
     ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[2].text, "お") << "the line break is not a character";
+    EXPECT_EQ(drawn[2].text, "おか") << "the line break is not a character";
+    EXPECT_FLOAT_EQ(drawn[2].quad.dst.w, backend.MeasureText("お", 32).width);
 
     label->max_characters = 0;
     EXPECT_TRUE(Draw().empty());
     label->max_characters = -1;
-    EXPECT_EQ(Draw().size(), 3u);
+    drawn = Draw();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_FLOAT_EQ(drawn[2].quad.uv.w, 1);
+}
+
+// Typing rendered a new texture of the whole line for every character shown.
+TEST_F(LabelTest, TypingALineRevealsOneTextureInsteadOfMakingOneACharacter) {
+    Label* label = MakeLabel("ストーブの火が小さく揺れている。");
+    label->size = {6 * Em(), 0};
+    const std::vector<std::string> lines = label->Lines(backend);
+    ASSERT_GT(lines.size(), 1u);
+    std::set<std::string> texts;
+    for (int typed = 1; typed <= label->CharacterCount(); ++typed) {
+        label->max_characters = typed;
+        for (const auto& d : Draw()) texts.insert(d.text);
+    }
+    EXPECT_EQ(texts, std::set<std::string>(lines.begin(), lines.end()))
+        << "the same line breaks as the whole text, one texture a line";
 }
 
 TEST_F(LabelTest, RunsTakeTheLabelColourAndPanelAlpha) {
