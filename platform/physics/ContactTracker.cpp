@@ -14,6 +14,7 @@ bool Receives(const Component* c) {
 }  // namespace
 
 void ContactTracker::Update(const std::vector<Touch>& now, bool is_2d) {
+    if (now.empty() && pairs_.empty()) return;
     std::map<Key, Pair> next;
     for (auto& [key, pair] : pairs_)
         if (pair.is_2d != is_2d) next.emplace(key, pair);

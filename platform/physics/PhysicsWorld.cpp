@@ -50,12 +50,14 @@ void PhysicsWorld::Add(PhysicsMember* member) {
     if (member->world) return;
     member->world = this;
     member->registration = next_registration_++;
+    ++pick_changes_;
     members_[Slot(member->Kind())].push_back(member);
 }
 
 void PhysicsWorld::Remove(PhysicsMember* member, bool tell_leaver) {
     if (member->world != this) return;
     member->world = nullptr;
+    ++pick_changes_;
     std::erase(members_[Slot(member->Kind())], member);
     contacts_.Forget(member->registration, tell_leaver);
 }
@@ -99,6 +101,15 @@ Aabb ShapeOf(const Collider& c) {
 
 template <class C>
 void PhysicsWorld::UpdateContactsOf(PhysicsKind kind) {
+    const bool is_2d = kind == PhysicsKind::Collider2D;
+    // Only a collider on a body touches anything: with no body there are no pairs to look for, and
+    // no collider's shape needs working out.
+    const PhysicsKind body_kind = is_2d ? PhysicsKind::Body2D : PhysicsKind::Body3D;
+    const auto& bodies = members_[Slot(body_kind)];
+    if (std::none_of(bodies.begin(), bodies.end(), [](const PhysicsMember* b) { return b->IsLive(); })) {
+        contacts_.Update({}, is_2d);
+        return;
+    }
     struct Entry {
         C* collider;
         const PhysicsMember* body;
@@ -107,7 +118,6 @@ void PhysicsWorld::UpdateContactsOf(PhysicsKind kind) {
     std::vector<Entry> live;
     for (C* c : Members<C>(kind))
         if (c->IsLive()) live.push_back({c, c->AttachedBody(), ShapeOf(*c)});
-    const bool is_2d = kind == PhysicsKind::Collider2D;
     std::vector<ContactTracker::Touch> now;
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (!live[i].body) continue;

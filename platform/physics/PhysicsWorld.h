@@ -55,6 +55,11 @@ class PhysicsWorld {
     std::vector<Collider*> Colliders3D() const;
     std::size_t ContactCount() const { return contacts_.Count(); }
 
+    // Counts what changes which collider a point picks, apart from where things are (see
+    // Transform::ChangeCount): colliders joining or leaving, and the draw order pick_order follows.
+    std::uint64_t PickChanges() const { return pick_changes_; }
+    void NotePickOrderChanged() { ++pick_changes_; }
+
   private:
     template <class T>
     std::vector<T*> Members(PhysicsKind kind) const;
@@ -63,6 +68,7 @@ class PhysicsWorld {
 
     std::array<std::vector<PhysicsMember*>, 4> members_;  // by PhysicsKind
     std::uint64_t next_registration_ = 1;
+    std::uint64_t pick_changes_ = 0;
     ContactTracker contacts_;
 };
 
