@@ -23,6 +23,7 @@ void Transform::SetLocalScale(Vec3 scale) {
 }
 
 void Transform::InvalidateWorld() {
+    ++change_count_;
     if (world_stale_) return;
     world_stale_ = true;
     for (std::size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i)->transform.InvalidateWorld();

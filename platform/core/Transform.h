@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace vn {
@@ -35,6 +37,10 @@ class Transform {
     // Engine internal: the object's parent changed, so this subtree's world matrices are stale.
     void InvalidateWorld();
 
+    // Counts changes of any transform's local values or parent, so a cache of where things are
+    // (the object under a still pointer) knows when to look again.
+    static std::uint64_t ChangeCount() { return change_count_; }
+
   private:
     const Mat4& CachedWorld() const;
 
@@ -45,6 +51,7 @@ class Transform {
     // A stale transform's descendants are all stale too, so marking stops at the first stale one.
     mutable Mat4 world_;
     mutable bool world_stale_ = true;
+    static inline std::uint64_t change_count_ = 0;
 };
 
 }  // namespace vn

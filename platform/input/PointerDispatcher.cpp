@@ -7,6 +7,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace vn {
 
@@ -47,11 +48,26 @@ void PointerDispatcher::Release(const Ref<GameObject>& hit) {
         Raise(released, &Component::OnPointerUpAsButton);
 }
 
+PointerDispatcher::PickKey PointerDispatcher::KeyNow(const Input& input) {
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    return {input.PointerPresent(), input.PointerPosition(), Transform::ChangeCount(),
+            world ? world->PickChanges() : 0};
+}
+
 void PointerDispatcher::Dispatch() {
-    if (!Reachable(hovered_.Get())) hovered_.Reset();
+    if (!Reachable(hovered_.Get())) {
+        hovered_.Reset();
+        picked_.reset();
+    }
     if (!Reachable(pressed_.Get())) pressed_.Reset();
 
-    const Ref<GameObject> hit = input_.PointerPresent() ? PickAt(input_.PointerPosition()) : nullptr;
+    // Presses and releases always pick: the release's object decides the click.
+    const PickKey key = KeyNow(input_);
+    const bool same = picked_ == key && !input_.GetPointerDown() && !input_.GetPointerUp();
+    const Ref<GameObject> hit =
+        same ? hovered_ : (input_.PointerPresent() ? PickAt(input_.PointerPosition()) : nullptr);
+    // Picking may bring the draw order up to date, which counts as a change: key what it settled on.
+    picked_ = KeyNow(input_);
     if (hit != hovered_) {
         const Ref<GameObject> left = hovered_;
         hovered_ = hit;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -11,6 +14,7 @@ class Input;
 // Enter/Over/Exit as the hover changes, Down on press, Drag every later frame while held (to the
 // pressed object, wherever the pointer is), Up on release (to the pressed object) and UpAsButton when
 // released over that same object. Objects destroyed or deactivated mid-gesture are dropped.
+// A pointer that stays still over a scene where nothing moved keeps its object without a new pick.
 class PointerDispatcher {
   public:
     explicit PointerDispatcher(Input& input) : input_(input) {}
@@ -28,10 +32,19 @@ class PointerDispatcher {
     using Hook = void (Component::*)();
     static void Raise(const Ref<GameObject>& target, Hook hook);
     void Release(const Ref<GameObject>& hit);
+    // What the last pick depended on: the same key picks the same object.
+    struct PickKey {
+        bool present = false;
+        Vec2 screen;
+        std::uint64_t transforms = 0, world = 0;
+        friend bool operator==(const PickKey&, const PickKey&) = default;
+    };
+    static PickKey KeyNow(const Input& input);
 
     Input& input_;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
+    std::optional<PickKey> picked_;
 };
 
 }  // namespace vn

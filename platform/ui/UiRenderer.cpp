@@ -62,6 +62,7 @@ void UiRenderer::Sort() {
     }
     sorted_keys_ = entries_;
     ++sort_count_;
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->NotePickOrderChanged();
 }
 
 void UiRenderer::Refresh(SceneManager& scenes) {

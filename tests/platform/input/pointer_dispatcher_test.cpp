@@ -120,6 +120,30 @@ TEST_F(PointerDispatcherTest, HoverEntersStaysAndExits) {
     EXPECT_EQ(Frame([](Input& in) { in.PointerLeave(); }), (Heard{"Button:Exit"}));
 }
 
+// Hover picked every frame, though a still pointer over a still scene finds the same object.
+TEST_F(PointerDispatcherTest, AStillPointerIsPickedAgainOnlyWhenTheSceneChanges) {
+    int picks = 0;
+    world.pick_order = [&](const GameObject&) {
+        ++picks;
+        return std::int64_t{0};
+    };
+    EXPECT_EQ(MoveTo({100, 100}), (Heard{"Button:Enter", "Button:Over"}));
+    const int after_move = picks;
+    EXPECT_GT(after_move, 0);
+    EXPECT_EQ(Frame(), (Heard{"Button:Over"}));
+    EXPECT_EQ(Frame(), (Heard{"Button:Over"}));
+    EXPECT_EQ(picks, after_move) << "nothing moved";
+
+    other->transform.SetLocalPosition({100, 100, 1});
+    world.pick_order = [&](const GameObject& o) {
+        ++picks;
+        return std::int64_t{o.Name() == "Other" ? 1 : 0};
+    };
+    EXPECT_EQ(Frame(), (Heard{"Button:Exit", "Other:Enter", "Other:Over"})) << "moved under the pointer";
+    other->SetActive(false);
+    EXPECT_EQ(Frame(), (Heard{"Button:Enter", "Button:Over"})) << "gone from under it";
+}
+
 TEST_F(PointerDispatcherTest, TapWithinOneFrameClicks) {
     EXPECT_EQ(Frame([](Input& in) {
                   in.PointerDown({300, 100});
