@@ -31,6 +31,8 @@ class WindowRenderer : public SdlRenderer {
     const Letterbox& CurrentLetterbox() const { return letterbox_; }
     // Frames actually drawn and presented since the window opened.
     std::size_t PresentedFrames() const { return presented_frames_; }
+    // The quads of the last finished frame, those that can show.
+    const std::vector<DrawQuad>& LastFrame() const { return last_frame_; }
 
   protected:
     // A screenshot redraws the frame at the logical size, one texel a pixel.

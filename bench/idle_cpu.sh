@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Idle CPU of the game window under a virtual display: the share of one core the process uses over
+# SECONDS while nothing is touched. Screens: "title" (the title, left to settle), "hall" (stage 1's
+# ticket hall, a screen where nothing moves), "room" (stage 1's waiting room, whose stove flickers at
+# 6 frames a second). The stage screens are reached with real clicks (xdotool).
+# usage: bench/idle_cpu.sh [BINARY] [SECONDS]   e.g. bench/idle_cpu.sh build/bench/apps/varnelo 5
+set -euo pipefail
+binary=$(realpath "${1:-build/bench/apps/varnelo}")
+seconds=${2:-5}
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "idle_cpu: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
+done
+
+# Runs inside the virtual display: starts the game at a fresh first start, goes to SCREEN, measures.
+measure() {
+    local screen=$1 data
+    data=$(mktemp -d)
+    "$binary" --data-dir "$data" --no-devserver --scene "$([ "$screen" = title ] && echo Boot || echo Stage01)" \
+        --quit-after $((seconds + 30)) >/dev/null 2>&1 &
+    local app=$!
+    local window
+    window=$(xdotool search --sync --pid $app | head -1)
+    if [ "$screen" = title ]; then
+        sleep 8
+    else
+        sleep 4
+        # Through the stage's opening lines (the green arrow), then for the hall the left arrow.
+        for _ in 1 2 3 4 5 6 7 8; do xdotool mousemove --window "$window" 360 568 click 1; sleep 0.6; done
+        [ "$screen" = hall ] && xdotool mousemove --window "$window" 44 569 click 1
+        sleep 2
+    fi
+    xdotool mousemove --window "$window" 200 150
+    sleep 1
+    local hz t0 t1 s0 s1
+    hz=$(getconf CLK_TCK)
+    t0=$(awk '{print $14 + $15}' /proc/$app/stat); s0=$(date +%s.%N)
+    sleep "$seconds"
+    t1=$(awk '{print $14 + $15}' /proc/$app/stat); s1=$(date +%s.%N)
+    kill $app 2>/dev/null || true
+    wait $app 2>/dev/null || true
+    rm -rf "$data"
+    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s0="$s0" -v s1="$s1" -v screen="$screen" \
+        'BEGIN { printf "idle %-6s %.3f of a core over %.1f s\n", screen, (b - a) / hz / (s1 - s0), s1 - s0 }'
+}
+
+if [ "${VN_IDLE_INSIDE:-}" = 1 ]; then
+    for screen in title hall room; do measure "$screen"; done
+else
+    VN_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$binary" "$seconds"
+fi
