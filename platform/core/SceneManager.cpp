@@ -183,18 +183,20 @@ bool IsLive(const Component* c) {
 void SceneManager::RunStarts() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (IsLive(c) && !c->started && c->awoken && c->IsActiveAndEnabled()) {
+        if (c && !c->started && c->awoken && IsLive(c) && c->IsActiveAndEnabled()) {
             c->started = true;
             c->Start();
         }
     }
 }
 
+// The component's own flags are read first: most components of a stage sit in screens not shown
+// yet, whose owners need not be read (cold memory) every frame.
 void SceneManager::RunUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (IsLive(c) && c->started && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started && IsLive(c) && c->IsActiveAndEnabled()) c->Update();
     }
 }
 
@@ -202,7 +204,7 @@ void SceneManager::RunLateUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (IsLive(c) && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c && c->started && IsLive(c) && c->IsActiveAndEnabled()) c->LateUpdate();
     }
 }
 
