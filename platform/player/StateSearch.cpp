@@ -487,13 +487,29 @@ class Searcher {
 
 }  // namespace
 
-int ThreadCount() {
+namespace {
+
+int ListedThreads() {
     std::error_code ec;
     int count = 0;
     for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end;
          it.increment(ec))
         ++count;
     return count > 0 ? count : 1;
+}
+
+}  // namespace
+
+int ThreadCount() {
+    // A thread that was just joined stays listed for a moment while the kernel finishes its exit
+    // (the joiner is woken before the thread leaves the list), so give such a thread a little time.
+    constexpr int kTries = 200;
+    for (int i = 0; i < kTries; ++i) {
+        const int count = ListedThreads();
+        if (count == 1) return 1;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return ListedThreads();
 }
 
 bool Search(SearchSubject& subject, const std::vector<std::string>& entry_lines, const SearchOptions& options,

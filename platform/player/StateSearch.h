@@ -97,7 +97,7 @@ struct SearchGraph {
 bool Search(SearchSubject& subject, const std::vector<std::string>& entry_lines, const SearchOptions& options,
             SearchGraph& graph, std::string& error);
 
-// The number of threads of this process (1 when it cannot tell).
+// The number of threads of this process (1 when it cannot tell), once a thread just joined has gone.
 int ThreadCount();
 
 }  // namespace vn

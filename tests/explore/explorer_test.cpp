@@ -1,11 +1,13 @@
 // The stage explorer on its test stage, whose controller carries three faults on purpose: each is
 // found, with the shortest path into it.
 #include <algorithm>
+#include <thread>
 
 #include "apps/EmbeddedDevServer.h"
 #include "apps/explore/StageExplorer.h"
 #include "game/data/DbManager.h"
 #include "platform/db/Database.h"
+#include "platform/player/StateSearch.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vn::test {
@@ -115,6 +117,15 @@ TEST(ExploreAnalysis, AStateWithAMoveThatFailedIsNoSoftLock) {
     ASSERT_EQ(f.soft_locks.size(), 1u);
     EXPECT_EQ(f.soft_locks[0].state, 2);
     EXPECT_EQ(f.failures.size(), 1u);
+}
+
+// The ad network joins its delivery thread before it returns; the kernel may still list that thread
+// for a moment, which made the explorer refuse to fork now and then.
+TEST(ExploreThreads, AThreadJustJoinedIsNotCountedAsAlive) {
+    for (int i = 0; i < 200; ++i) {
+        std::thread([] {}).join();
+        ASSERT_EQ(ThreadCount(), 1) << "after join " << i;
+    }
 }
 
 }  // namespace
