@@ -7,6 +7,7 @@
 #include "tools/devserver/CatalogueServer.h"
 #include "tools/devserver/InHouseAdPage.h"
 #include "tools/devserver/MakerApi.h"
+#include "tools/devserver/ShareText.h"
 
 namespace vn {
 
@@ -23,6 +24,7 @@ std::unique_ptr<DevServer> StartEmbeddedDevServer(const std::string& content_dir
     ActionLog action_log(*server);
     CatalogueServer catalogue(*server, options.content_dir);
     InHouseAdPage in_house_ad(*server);
+    ShareText share_text(*server);
     Log::Info("embedded devserver at " + server->BaseUrl());
     return server;
 }

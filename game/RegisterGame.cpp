@@ -13,6 +13,7 @@
 #include "game/stages/RegisterStages.h"
 #include "game/stages/gestures/RegisterGestures.h"
 #include "game/stages/inputs/RegisterInputs.h"
+#include "game/social/RegisterSocial.h"
 #include "game/story/RegisterStory.h"
 #include "game/telemetry/RegisterTelemetry.h"
 #include "game/util/RegisterUtil.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
     RegisterDataComponents();
     RegisterTelemetryComponents();
     RegisterAdComponents();
+    RegisterSocialComponents();
     RegisterUtilComponents();
     RegisterSceneComponents();
     RegisterPresentationComponents();

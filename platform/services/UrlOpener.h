@@ -18,8 +18,9 @@ namespace vn {
 
 // The system's URL opener. Every URL asked for is recorded (the headless player and tests read the
 // record). Only a process that has named a browser program opens links: the window app names the
-// desktop's opener; headless runs and tests name none and only record. Only http(s) links are
-// opened, handed to the program as one argument with no shell in between.
+// desktop's opener; headless runs and tests name none and only record. Only web (http, https) and
+// mail ("mailto:", a draft in the mail program) links are opened, handed to the program as one
+// argument with no shell in between.
 class UrlOpener {
   public:
     static constexpr const char* kSystemBrowser = "xdg-open";
@@ -27,13 +28,14 @@ class UrlOpener {
     // The program (looked up on PATH) that opens links from now on; empty: record only.
     static void UseBrowser(std::string program) { Get().browser = std::move(program); }
 
-    // False when the URL is no web link or the browser could not be started; it is recorded anyway.
+    // False when the URL is no web or mail link or the browser could not be started; it is recorded
+    // anyway.
     static bool Open(const std::string& url) {
         State& s = Get();
         s.opened.push_back(url);
         Reap(s, WNOHANG);
-        if (!IsWebLink(url)) {
-            Log::Warn("UrlOpener: \"" + url + "\" is no http(s) link; not opened");
+        if (!IsOpenable(url)) {
+            Log::Warn("UrlOpener: \"" + url + "\" is no web or mail link; not opened");
             return false;
         }
         if (s.browser.empty()) {
@@ -67,8 +69,8 @@ class UrlOpener {
     static const std::vector<std::string>& Opened() { return Get().opened; }
     static void ClearRecord() { Get().opened.clear(); }
 
-    static bool IsWebLink(const std::string& url) {
-        return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    static bool IsOpenable(const std::string& url) {
+        return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
     }
 
   private:

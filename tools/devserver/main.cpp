@@ -12,6 +12,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/InHouseAdPage.h"
 #include "tools/devserver/MakerApi.h"
+#include "tools/devserver/ShareText.h"
 
 namespace {
 int Usage() {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     vn::ActionLog action_log(server);
     vn::CatalogueServer catalogue(server, options.content_dir);
     vn::InHouseAdPage in_house_ad(server);
+    vn::ShareText share_text(server);
     if (!server.Start()) return 1;
     std::printf("devserver listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);

@@ -129,7 +129,7 @@ TEST_F(TitleFlow, APolicyLinkThatIsNoWebPageIsRecordedButNeverOpened) {
     Title()->policy_url = "file:///etc/passwd";
     Play("tap BtnPolicy\nwait 0.2\nexpect scene Title");
     ASSERT_EQ(UrlOpener::Opened().size(), 1u);
-    EXPECT_EQ(Logged("is no http(s) link; not opened"), 1);
+    EXPECT_EQ(Logged("is no web or mail link; not opened"), 1);
 }
 
 TEST_F(TitleFlow, TheTrainPassesNowAndThenWhileTheTitleWaits) {

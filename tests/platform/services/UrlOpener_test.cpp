@@ -48,12 +48,14 @@ class UrlOpenerTest : public ::testing::Test {
     int log_id_ = 0;
 };
 
-TEST_F(UrlOpenerTest, ALinkReachesTheBrowserAsOneArgumentWithNoShellBetween) {
+TEST_F(UrlOpenerTest, AWebOrMailLinkReachesTheBrowserAsOneArgumentWithNoShellBetween) {
     UrlOpener::UseBrowser(browser_.string());
     const std::string links[] = {
         "https://www.varnelo.example/privacy",
         "https://www.varnelo.example/privacy?lang=ja&from=title",
         "http://x.example/a b;touch " + (dir_ / "pwned").string() + " $(id) `id`|cat",
+        "mailto:support@varnelo.example?subject=%E4%B8%8D%E5%85%B7%E5%90%88;touch " +
+            (dir_ / "pwned").string(),
     };
     for (const std::string& link : links) {
         fs::remove(browser_.string() + ".args");
@@ -71,14 +73,15 @@ TEST_F(UrlOpenerTest, WithoutABrowserEveryLinkIsOnlyRecorded) {
     EXPECT_EQ(UrlOpener::Opened().front(), "https://www.varnelo.example/privacy");
 }
 
-TEST_F(UrlOpenerTest, WhatIsNoWebLinkIsRecordedAndNeverHandedOn) {
+TEST_F(UrlOpenerTest, WhatIsNoWebOrMailLinkIsRecordedAndNeverHandedOn) {
     UrlOpener::UseBrowser(browser_.string());
-    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "--help", "", "HTTPS//x.example"}) {
+    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "--help", "", "HTTPS//x.example",
+                             "mail:x@y.example"}) {
         EXPECT_FALSE(UrlOpener::Open(link)) << link;
         EXPECT_EQ(Received(), "") << link;
     }
-    EXPECT_EQ(UrlOpener::Opened().size(), 5u);
-    EXPECT_EQ(warnings_.size(), 5u);
+    EXPECT_EQ(UrlOpener::Opened().size(), 6u);
+    EXPECT_EQ(warnings_.size(), 6u);
 }
 
 TEST_F(UrlOpenerTest, ABrowserThatCannotStartIsOneWarningAndNoSuccess) {
