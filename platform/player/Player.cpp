@@ -66,9 +66,9 @@ std::string DescribeRequest(const ReceivedRequest& r) {
 bool HasFieldsInOrder(const ReceivedRequest& r,
                       const std::vector<std::pair<std::string, std::string>>& wanted) {
     auto at = r.fields.begin();
-    for (const auto& [field, value] : wanted) {
+    for (const auto& want : wanted) {
         at = std::find_if(at, r.fields.end(), [&](const auto& sent) {
-            return sent.first == field && (value == "*" || sent.second == value);
+            return sent.first == want.first && (want.second == "*" || sent.second == want.second);
         });
         if (at == r.fields.end()) return false;
         ++at;

@@ -111,8 +111,9 @@ TEST_F(PuzzleMovesTest, EachInputIsAnsweredRightAndWrongOnItsOwnControls) {
         std::vector<const GameObject*> controls;
         const std::vector<SearchMove> moves = MovesOf(c.objects, controls);
         for (const auto& [label, lines] : c.moves) {
+            const std::string& wanted = label;
             const auto it = std::find_if(moves.begin(), moves.end(),
-                                         [&](const SearchMove& m) { return m.label == label; });
+                                         [&](const SearchMove& m) { return m.label == wanted; });
             ASSERT_NE(it, moves.end()) << label;
             EXPECT_EQ(it->lines, lines) << label;
         }
