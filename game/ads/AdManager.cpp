@@ -1,6 +1,9 @@
 #include "game/ads/AdManager.h"
 
 #include "game/ads/AdBanner.h"
+#include "game/ads/AdDebug.h"
+#include "game/ads/AdException.h"
+#include "game/ads/AdExtensions.h"
 #include "game/ads/AdSdk.h"
 #include "game/ads/JishaAds.h"
 #include "game/ads/VideoAds.h"
@@ -155,18 +158,26 @@ void AdManager::GetAttribution() {
 }
 
 void AdManager::AdsInit() {
-    AdNetwork& network = AdSdk::Network();
-    network.SetSdkKey(AdSdk::SdkKey());
-    // The SDK calls back on its own thread; the front ends are made on the main one.
-    network.Initialize([self = Ref<AdManager>(this)] {
-        MainThreadQueue::Instance().Post([self] {
-            AdManager* manager = self.Get();
-            if (!manager) return;
-            Log::Info("AdManager: SDK initialised");
-            manager->adbanner = AdBanner::Instance();
-            manager->videoads = VideoAds::Instance();
+    // An SDK that throws must not take the start-up with it: the game goes on without ads.
+    try {
+        AdExtension::AdExtensions::ExceptionCheck([this] {
+            AdNetwork& network = AdSdk::Network();
+            network.SetSdkKey(AdSdk::SdkKey());
+            // The SDK calls back on its own thread; the front ends are made on the main one.
+            network.Initialize([self = Ref<AdManager>(this)] {
+                MainThreadQueue::Instance().Post([self] {
+                    AdManager* manager = self.Get();
+                    if (!manager) return;
+                    Log::Info("AdManager: SDK initialised");
+                    manager->adbanner = AdBanner::Instance();
+                    manager->videoads = VideoAds::Instance();
+                });
+            });
         });
-    });
+    } catch (const AdExtension::AdException& error) {
+        AdDebug::LogException(error.what());
+        Log::Warn("AdManager: the SDK could not be initialised; no ads this run");
+    }
 }
 
 }  // namespace vn

@@ -58,6 +58,8 @@ void AdNetwork::Initialize(std::function<void()> initialised) {
             Lock inner(mutex_);
             initialised_ = true;
             Count(inner, "initialised");
+            for (const auto& [format, unit] : waiting_loads_) StartLoad(inner, format, unit);
+            waiting_loads_.clear();
         }
         if (initialised) initialised();
     });
@@ -84,12 +86,19 @@ void AdNetwork::Load(AdFormat format, const std::string& unit) {
     Lock lock(mutex_);
     Count(lock, std::string("Load ") + AdFormatName(format));
     FormatState& state = State(format);
-    if (!initialised_) {
-        Schedule(lock, now_, [this, format, unit] { LoadDone(format, unit, false, kNotInitialised); });
-        return;
-    }
     if (state.loading || (state.ready && state.unit == unit)) return;
     state.loading = true;
+    state.unit = unit;
+    // Asked for before the SDK is up: it loads once initialisation is done.
+    if (!initialised_) {
+        waiting_loads_.emplace_back(format, unit);
+        return;
+    }
+    StartLoad(lock, format, unit);
+}
+
+void AdNetwork::StartLoad(Lock& lock, AdFormat format, const std::string& unit) {
+    FormatState& state = State(format);
     state.unit = unit;
     bool filled = false;
     int code = kNoFill;
@@ -107,10 +116,8 @@ void AdNetwork::LoadDone(AdFormat format, std::string unit, bool filled, int cod
     {
         Lock lock(mutex_);
         FormatState& state = State(format);
-        if (code != kNotInitialised) {
-            state.loading = false;
-            state.ready = filled;
-        }
+        state.loading = false;
+        state.ready = filled;
     }
     if (filled)
         Deliver(format, "loaded", [&](const FullscreenAdListener& l) {

@@ -47,7 +47,6 @@ class AdNetwork {
   public:
     // Error codes of the events.
     static constexpr int kNoFill = 204;
-    static constexpr int kNotInitialised = -1;
     static constexpr int kNotReady = -24;
     static constexpr int kDisplayFailed = -23;
     static constexpr int kScriptedFailure = -5001;
@@ -130,6 +129,7 @@ class AdNetwork {
     // Runs on the worker: the event with every listener of the format.
     void Deliver(AdFormat format, const std::string& event,
                  const std::function<void(const FullscreenAdListener&)>& call);
+    void StartLoad(Lock& lock, AdFormat format, const std::string& unit);
     void LoadDone(AdFormat format, std::string unit, bool filled, int code);
     void Finish(Lock& lock, bool ran_its_length);
 
@@ -145,6 +145,7 @@ class AdNetwork {
     std::map<AdViewKind, ViewState> views_;
     std::optional<Showing_> showing_;
     std::vector<Pending> pending_;
+    std::vector<std::pair<AdFormat, std::string>> waiting_loads_;  // until initialised
     std::map<std::string, int, std::less<>> calls_;
     AdWorker worker_;
 };
