@@ -7,6 +7,7 @@
 #include "game/data/RegisterDatabase.h"
 #include "game/demo/DemoController.h"
 #include "game/engine/RegisterEngine.h"
+#include "game/hint/RegisterHint.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/presentation/RegisterSound.h"
 #include "game/questionnaire/RegisterQuestionnaire.h"
@@ -47,6 +48,7 @@ void RegisterGameComponents() {
     RegisterEngineComponents();
     RegisterStoryComponents();
     RegisterQuestionnaireComponents();
+    RegisterHintComponents();
     RegisterStageComponents();
 }
 

@@ -45,8 +45,8 @@ void LeaveFor(GameManager& g, const char* scene, float fade_seconds) {
     g.StartTask(g.SceneMove(scene, g.FadeTask(fade_seconds)), "GameEngine.SceneMove");
 }
 
-void HintPanelDo(GameManager& g, void (HintPanel::*what)()) {
-    if (HintPanel* hint = g.ui->hint.Get()) (hint->*what)();
+void HintMenuDo(GameManager& g, void (UI_Hint::*what)()) {
+    if (UI_Hint* hint = g.ui->hint.Get()) (hint->*what)();
 }
 
 const std::vector<BtnRow>& BtnRows() {
@@ -110,9 +110,9 @@ const std::vector<BtnRow>& BtnRows() {
         {"BtnAnswer", "btn_tap", S::Always, L::System, G::Panel,
          [](GameManager& g, GameObject*) { g.HintTabChange(2); }},
         {"BtnHintYes", "", S::None, L::System, G::Panel,
-         [](GameManager& g, GameObject*) { HintPanelDo(g, &HintPanel::HintAds); }},
+         [](GameManager& g, GameObject*) { HintMenuDo(g, &UI_Hint::HintAds); }},
         {"BtnHintNo", "", S::None, L::System, G::Panel,
-         [](GameManager& g, GameObject*) { HintPanelDo(g, &HintPanel::HintAdsCansel); }},
+         [](GameManager& g, GameObject*) { HintMenuDo(g, &UI_Hint::HintAdsCansel); }},
         {"BtnBackLogShow", "btn_tap", S::Always, L::System, G::Panel,
          [](GameManager& g, GameObject*) { g.BackLogShow(); }},
         {"BtnBackLogClose", "btn_close", S::Always, L::System, G::Panel,

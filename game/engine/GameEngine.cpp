@@ -49,7 +49,7 @@ ToolbarView* GameEngine::Tool() const {
 StoryText* GameEngine::Text() const {
     return ui->text.Get();
 }
-HintPanel* GameEngine::Hint() const {
+UI_Hint* GameEngine::Hint() const {
     return ui->hint.Get();
 }
 ClearPanel* GameEngine::ClearUi() const {
@@ -249,7 +249,7 @@ void GameEngine::HintMenuShow() {
         Ads()->RectBannerShow();
     }
     SetBlockers(true, true);
-    if (HintPanel* hint = Hint()) {
+    if (UI_Hint* hint = Hint()) {
         hint->Show(true);
         hint->TabChange(0);
         hint->HintReset();
@@ -263,11 +263,11 @@ void GameEngine::HintMenuClose() {
     }
     if (up_screen) Activate(up_screen->blocker, false);
     if (screen && (!up_screen || up_screen->now_up.empty())) Activate(screen->blocker, false);
-    if (HintPanel* hint = Hint()) hint->Show(false);
+    if (UI_Hint* hint = Hint()) hint->Show(false);
 }
 
 void GameEngine::HintTabChange(int tab) {
-    if (HintPanel* hint = Hint()) hint->TabChange(tab);
+    if (UI_Hint* hint = Hint()) hint->TabChange(tab);
 }
 
 void GameEngine::BackLogShow() {

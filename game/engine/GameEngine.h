@@ -14,7 +14,7 @@ class BtnManager;
 class ClearManager;
 class ClearPanel;
 class GameOverPanel;
-class HintPanel;
+class UI_Hint;
 class ItemManager;
 class PanelView;
 class ScreenManager;
@@ -94,7 +94,7 @@ class GameEngine : public Component {
 
     ToolbarView* Tool() const;
     StoryText* Text() const;
-    HintPanel* Hint() const;
+    UI_Hint* Hint() const;
     ClearPanel* ClearUi() const;
     GameOverPanel* Over() const;
     PanelView* Menu() const;

@@ -177,12 +177,12 @@ Task GameManager::HintTextInit(int stage) {
         {"hint01", "hint"}, {"answer", "answer"}, {"hint02", "hint"}};
     std::string* targets[] = {&hint_dl, &answer_dl, &hint2_dl};
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        HintTextSource* dl = ui->text_dl.Get();
+        HintTextDL* dl = ui->text_dl.Get();
         if (!dl) break;
         co_await dl->Init(stage, std::vector<std::string>(1, texts[i].first));
         if ((dl = ui->text_dl.Get())) *targets[i] = dl->GetData(texts[i].second);
     }
-    if (HintPanel* hint = Hint()) hint->SetHintText(hint_dl, answer_dl, hint2_dl);
+    if (UI_Hint* hint = Hint()) hint->SetHintText(hint_dl, answer_dl, hint2_dl);
 }
 
 void GameManager::ClearSequenceStart() {

@@ -40,14 +40,6 @@ void RegisterPanels(ComponentRegistry& r) {
     r.Register<PanelView>("PanelView")
         .Field("obj", &PanelView::obj, FieldUse::Required)
         .Field("st_num_01", &PanelView::st_num_01);
-    r.Register<HintPanel>("HintPanel")
-        .Field("obj", &HintPanel::obj, FieldUse::Required)
-        .Field("hint_tab", &HintPanel::hint_tab)
-        .Field("hint_view", &HintPanel::hint_view)
-        .Field("hint_label", &HintPanel::hint_label)
-        .Field("movie_window", &HintPanel::movie_window)
-        .Field("AdNG", &HintPanel::AdNG);
-    r.Register<HintTextSource>("HintTextSource").Field("splittags", &HintTextSource::splittags);
     r.Register<ClearPanel>("ClearPanel")
         .Field("obj", &ClearPanel::obj, FieldUse::Required)
         .Field("bases", &ClearPanel::bases, FieldUse::Required)

@@ -7,7 +7,7 @@ void UIManager::InitUI() {
     if (ClearPanel* c = clear.Get()) c->Init();
     if (PanelView* m = menu.Get()) m->Init();
     if (PanelView* j = joint.Get()) j->Init();
-    if (HintPanel* h = hint.Get()) h->Init();
+    if (UI_Hint* h = hint.Get()) h->Init();
     if (UI_Fade* f = fade.Get()) f->Init();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/BuildConfig.h"
 #include "game/data/DbManager.h"
 #include "game/data/ObjectDataSource.h"
 #include "game/data/ProgressDataSource.h"
@@ -73,6 +74,8 @@ class StageContentTest : public EngineFixture {
     }
 
     void SetUp() override {
+        // The hint sheet is the packaged one: a test reaches for no spreadsheet.
+        BuildConfig::SetCommandLine({"HintLoadType=Local"});
         EngineFixture::SetUp();
         log_id_ = Log::AddListener([this](Log::Level, std::string_view line) { lines_.emplace_back(line); });
         CreateDatabase();

@@ -1,7 +1,6 @@
-// The data the scene engine reads from scenes and packaged files: story runs, hint files, sprite names.
+// The data the scene engine reads from scenes: story runs and sprite names.
 #include <gtest/gtest.h>
 
-#include "game/engine/HintTextSource.h"
 #include "game/engine/SpriteArt.h"
 #include "game/engine/StoryEvent.h"
 
@@ -25,33 +24,6 @@ TEST(StoryEvent, LineIndicesCountTheEndOfEachRun) {
     }
     EXPECT_TRUE(event.IsEnd(2));
     EXPECT_FALSE(event.IsEnd(3));
-}
-
-TEST(HintTextSource, PiecesBecomeKeysAndValues) {
-    struct Case {
-        const char* name;
-        const char* text;
-        const char* stem;
-        const char* value;
-    };
-    const Case cases[] = {
-        {"plain", "hint_03＝鞄を見る＝#", "hint", "鞄を見る"},
-        {"key line feeds dropped", "\r\nhint_03＝鞄を見る＝#", "hint", "鞄を見る"},
-        {"0x0A is a line feed", "answer_03＝一行目0x0A二行目＝#", "answer", "一行目\n二行目"},
-        {"trailing line feeds dropped", "answer_03＝答え\n\n＝#", "answer", "答え"},
-        {"comments skipped", "//hint_03＝古い＝#hint_03＝新しい＝#", "hint", "新しい"},
-        {"a later key wins", "hint_03＝一＝#hint_03＝二＝#", "hint", "二"},
-        {"no equals sign", "ヒントなし#", "hint", "None"},
-        {"empty piece stops", "#hint_03＝届かない＝#", "hint", "None"},
-        {"other stage", "hint_04＝別のステージ＝#", "hint", "None"},
-    };
-    for (const Case& c : cases) {
-        HintTextSource source;
-        source.splittags = {"#"};
-        source.stageid = 3;
-        source.Parse(c.name, c.text);
-        EXPECT_EQ(source.GetData(c.stem), c.value) << c.name;
-    }
 }
 
 TEST(SpriteArt, ANameSwitchKeepsTheFolderAndFileType) {

@@ -17,7 +17,8 @@ TEST_F(StageStart, TheStartSequenceLeavesTheStagePlayable) {
     EXPECT_EQ(Game()->hint_dl, "鞄を調べてみよう。");
     EXPECT_EQ(Game()->answer_dl, "鞄の鍵で\n改札を開ける。");
     EXPECT_EQ(Game()->hint2_dl, "None") << "a file of comments only leaves its text unset";
-    Play("tap BtnHintMenuShow\nexpect text \"鞄を調べてみよう\"");
+    EXPECT_EQ(Ui().hint->hint_label[0]->text, "鞄を調べてみよう。")
+        << "the menu's labels hold them from the start";
 }
 
 TEST_F(StageStart, WithTheAdLimiterSetMenusLeaveTheAdsAndEventsSwitchTheBanner) {

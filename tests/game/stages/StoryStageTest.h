@@ -21,9 +21,9 @@ namespace vn::test {
 
 class StoryStageTest : public EngineFixture {
   protected:
-    // Seeds from the packaged sheets: a test reaches for no spreadsheet.
+    // Seeds from the packaged sheets and reads the packaged hint sheet: a test reaches for no spreadsheet.
     void Boot() {
-        BuildConfig::SetCommandLine({"SetupLoadType=Local"});
+        BuildConfig::SetCommandLine({"SetupLoadType=Local", "HintLoadType=Local"});
         Play("start Boot\nuntil scene Title 30");
     }
     void TearDown() override {

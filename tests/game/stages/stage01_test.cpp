@@ -41,15 +41,13 @@ TEST_F(Stage01Test, TheFirstBackPressOnlyDismissesTheIntroAndUnlocksTheTopBar) {
     EXPECT_TRUE(engine().Scenes().GetSceneByName("Stage01"));
 }
 
-TEST_F(Stage01Test, TheHintButtonOpensTheStagesTextsOnceTheIntroIsOver) {
+TEST_F(Stage01Test, TheHintButtonOpensTheMenuOnceTheIntroIsOver) {
     Tap("BtnHintMenuShow");
     EXPECT_FALSE(Shown("Hint/Card")) << "the intro holds the top bar";
     PastIntro();
     Tap("BtnHintMenuShow");
-    Play("until text \"気になるもの\" 2");
-    Tap("BtnAnswer");
-    Play("until text \"407\" 2");
-    EXPECT_FALSE(Shown("Hint/View0"));
+    EXPECT_TRUE(Shown("Hint/Card"));
+    EXPECT_TRUE(Shown("Hint/MovieWindow")) << "the first step's hint is locked on a fresh start";
     Tap("BtnHintMenuClose");
     EXPECT_FALSE(Shown("Hint/Card"));
     Tap("Rooms/Room0/Sc00_Dirt");

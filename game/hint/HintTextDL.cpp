@@ -1,4 +1,4 @@
-#include "game/engine/HintTextSource.h"
+#include "game/hint/HintTextDL.h"
 
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -42,7 +42,7 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 }  // namespace
 
-Task HintTextSource::Init(int stage, std::vector<std::string> files) {
+Task HintTextDL::Init(int stage, std::vector<std::string> files) {
     // Each call reads its own files: a text a file lacks must read as "None", not as an older file's.
     datas.clear();
     stageid = stage;
@@ -54,15 +54,16 @@ Task HintTextSource::Init(int stage, std::vector<std::string> files) {
     }
 }
 
-void HintTextSource::Parse(const std::string& file, const std::string& text) {
+void HintTextDL::Parse(const std::string& file, const std::string& text) {
     const std::vector<std::string> pieces = SplitAtAny(text, splittags);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string& piece = pieces[i];
         if (piece.empty() || piece == "/") {
-            // After the last separator there is nothing left to lose.
+            // What follows the last separator is the end of the file, not a slip of the writer's.
             if (i + 1 < pieces.size())
-                Log::Warn("HintTextSource: " + file + ": an empty piece ends the reading of the file");
-            return;
+                Log::Warn("HintTextDL: " + file + ": piece " + std::to_string(i + 1) +
+                          " is empty or a lone \"/\"; skipped");
+            continue;
         }
         if (piece.starts_with("//")) continue;
         const std::size_t first = piece.find(kEquals);
@@ -82,7 +83,7 @@ void HintTextSource::Parse(const std::string& file, const std::string& text) {
     }
 }
 
-std::string HintTextSource::GetData(const std::string& stem) const {
+std::string HintTextDL::GetData(const std::string& stem) const {
     auto it = datas.find(stem + "_" + TwoDigits(stageid));
     return it != datas.end() ? it->second : "None";
 }

@@ -9,7 +9,7 @@ namespace vn {
 
 // The stage's packaged hint texts (hint/<file>.txt in the packaged data folder): pieces cut at the
 // scene's separators, each "key＝value＝". Read at stage start, one file after another.
-class HintTextSource : public Component {
+class HintTextDL : public Component {
   public:
     std::vector<std::string> splittags;  // separators between pieces
     std::map<std::string, std::string> datas;
