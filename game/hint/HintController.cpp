@@ -155,16 +155,16 @@ void HintController::Rewardng() {
 
 void HintController::RewardCall() {
     const Ref<HintController> self(this);
-    const bool showing = reward_.ShowAndSubscribe([self](Component* sender, REWARD_RESULT result) {
+    const bool showing = reward_.ShowAndSubscribe([self](VideoAds* sender, VideoAds::REWARD_RESULT result) {
         if (HintController* c = self.Get()) c->RewardHandler(sender, result);
     });
     if (!showing)
-        RewardSubscription::PostOutcome(REWARD_RESULT::FAILED, {}, [self] {
+        RewardSubscription::PostOutcome(VideoAds::REWARD_RESULT::FAILED, {}, [self] {
             if (HintController* c = self.Get()) c->Rewardng();
         });
 }
 
-void HintController::RewardHandler(Component*, REWARD_RESULT result) {
+void HintController::RewardHandler(VideoAds*, VideoAds::REWARD_RESULT result) {
     reward_.Unsubscribe();
     const Ref<HintController> self(this);
     RewardSubscription::PostOutcome(

@@ -62,7 +62,7 @@ class HintController : public Component {
     void Rewardng();
 
     void RewardCall();
-    void RewardHandler(Component* sender, REWARD_RESULT result);
+    void RewardHandler(VideoAds* sender, VideoAds::REWARD_RESULT result);
     void HintErrWindowClose();
     void push_Hint_tabbtn();
     void push_Kotae_tabbtn();

@@ -5,25 +5,26 @@
 namespace vn {
 
 bool RewardSubscription::ShowAndSubscribe(Handler handler) {
-    HintVideo* video = HintVideo::Current();
-    if (!video || !video->isAvailable_Reward()) return false;
-    video->RewardShow();
+    VideoAds& ads = *VideoAds::Instance();
+    if (!ads.isAvailable_Reward()) return false;
+    VideoAds::RewardShow();
     Unsubscribe();
-    token_ = video->onRewardHandler.Add(std::move(handler));
+    ads_ = &ads;
+    token_ = ads.onRewardHandler.Add(std::move(handler));
     return true;
 }
 
 void RewardSubscription::Unsubscribe() {
-    if (token_ == 0) return;
-    if (HintVideo* video = HintVideo::Current()) video->onRewardHandler.Remove(token_);
+    if (VideoAds* ads = ads_.Get()) ads->onRewardHandler.Remove(token_);
+    ads_.Reset();
     token_ = 0;
 }
 
-void RewardSubscription::PostOutcome(REWARD_RESULT result, std::function<void()> ok,
+void RewardSubscription::PostOutcome(VideoAds::REWARD_RESULT result, std::function<void()> ok,
                                      std::function<void()> ng) {
-    if (result == REWARD_RESULT::SUCESS)
+    if (result == VideoAds::REWARD_RESULT::SUCESS)
         MainThreadQueue::Instance().Post(std::move(ok));
-    else if (result == REWARD_RESULT::FAILED)
+    else if (result == VideoAds::REWARD_RESULT::FAILED)
         MainThreadQueue::Instance().Post(std::move(ng));
 }
 

@@ -1,8 +1,8 @@
 #include "game/hint/UI_Hint.h"
 
 #include "game/engine/Activate.h"
+#include "game/engine/GameSound.h"
 #include "game/hint/HintController.h"
-#include "game/presentation/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -134,18 +134,18 @@ void UI_Hint::HintAdsCansel() {
 
 void UI_Hint::RewardCall() {
     const Ref<UI_Hint> self(this);
-    const bool showing = reward_.ShowAndSubscribe([self](Component* sender, REWARD_RESULT result) {
+    const bool showing = reward_.ShowAndSubscribe([self](VideoAds* sender, VideoAds::REWARD_RESULT result) {
         if (UI_Hint* ui = self.Get()) ui->RewardHandler(sender, result);
     });
     if (!showing) {
         Log::Info("UI_Hint: no rewarded video is ready");
-        RewardSubscription::PostOutcome(REWARD_RESULT::FAILED, {}, [self] {
+        RewardSubscription::PostOutcome(VideoAds::REWARD_RESULT::FAILED, {}, [self] {
             if (UI_Hint* ui = self.Get()) ui->Rewardng();
         });
     }
 }
 
-void UI_Hint::RewardHandler(Component*, REWARD_RESULT result) {
+void UI_Hint::RewardHandler(VideoAds*, VideoAds::REWARD_RESULT result) {
     reward_.Unsubscribe();
     const Ref<UI_Hint> self(this);
     RewardSubscription::PostOutcome(
@@ -182,14 +182,7 @@ void UI_Hint::AnswerActive() {
     }
     ShowHint2Tab();
     StartTask(FitLabels(), "UI_Hint.FitLabels");
-    // Sound comes back only for a player who has it on.
-    if (SoundManager* sound = SoundManager::Instance()) {
-        SettingsStore* store = SettingsStore::Current();
-        if (!store || store->GetString("MUTESETTING", "OFF") == "OFF")
-            sound->MuteOff();
-        else
-            sound->MuteOn();
-    }
+    GameSound::RestoreAfterAd();
 }
 
 void UI_Hint::SetHintText(const std::string& hint, const std::string& answer, const std::string& hint2) {

@@ -40,7 +40,7 @@ class UI_Hint : public Component {
     void HintAds();
     void HintAdsCansel();
     void RewardCall();
-    void RewardHandler(Component* sender, REWARD_RESULT result);
+    void RewardHandler(VideoAds* sender, VideoAds::REWARD_RESULT result);
     void Rewardok();
     void Rewardng();
     void AnswerActive();

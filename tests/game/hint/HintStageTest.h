@@ -1,43 +1,39 @@
 #pragma once
-// Stage 1 with its hint menu, entered the way a player enters it, and a rewarded video the test
-// finishes by hand: ready or not, and ended with the result the case needs.
+// Stage 1 with its hint menu, entered the way a player enters it, over the simulated ad network:
+// rewarded videos load in a tenth of a second and run for one.
 #include <string>
 #include <vector>
 
+#include "game/ads/AdSdk.h"
+#include "game/ads/VideoAds.h"
 #include "game/app/BuildConfig.h"
 #include "game/hint/HintController.h"
-#include "game/hint/HintVideo.h"
 #include "game/hint/UI_Hint.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Label.h"
 #include "tests/game/stages/StoryStageTest.h"
 
 namespace vn::test {
 
-class HandVideo : public HintVideo {
-  public:
-    HandVideo() { SetCurrent(this); }
-    ~HandVideo() override { SetCurrent(nullptr); }
-
-    bool ready = true;
-    int shows = 0;
-
-    bool isAvailable_Reward() override { return ready; }
-    void RewardShow() override { ++shows; }
-    // As the ad front end does: the result reaches the subscribers on the main thread.
-    void Finish(REWARD_RESULT result) {
-        MainThreadQueue::Instance().Post([this, result] { onRewardHandler.Raise(nullptr, result); });
-    }
-};
-
 class HintStageTest : public StoryStageTest {
   protected:
-    virtual std::vector<std::string> Sets() { return {"SetupLoadType=Local", "HintLoadType=Local"}; }
+    virtual std::vector<std::string> Sets() {
+        return {"SetupLoadType=Local", "HintLoadType=Local", "AD_REWARDED_LOAD_SECONDS=0.1",
+                "AD_REWARDED_SECONDS=1"};
+    }
 
-    void EnterStage() {
-        BuildConfig::SetCommandLine(Sets());
-        Play("start Boot\nuntil scene Title 30\nstart Stage01\nuntil text \"夜の待合室\" 10");
+    // `network` adds to the ad network's settings ("AD_REWARDED_FILL=0").
+    void EnterStage(const std::vector<std::string>& network = {}) {
+        std::vector<std::string> sets = Sets();
+        sets.insert(sets.end(), network.begin(), network.end());
+        BuildConfig::SetCommandLine(sets);
+        Play("start Boot\nuntil scene Title 30");
+        // What the ad manager's start-up does: the SDK initialised, then the video front end made.
+        AdSdk::Network().SetSdkKey(AdSdk::SdkKey());
+        AdSdk::Network().Initialize([] {});
+        Play("wait 1");
+        VideoAds::Instance();
+        Play("start Stage01\nuntil text \"夜の待合室\" 10");
         ReadToEnd();
         Back();
         Play("wait 1");
@@ -45,6 +41,7 @@ class HintStageTest : public StoryStageTest {
 
     HintController& Model() { return *Controller<HintController>(); }
     UI_Hint& Menu() { return *Controller<UI_Hint>(); }
+    VideoAds& Ads() { return *VideoAds::Instance(); }
 
     std::string LabelText(int view) { return Menu().hint_label[std::size_t(view)]->text; }
 
@@ -56,14 +53,11 @@ class HintStageTest : public StoryStageTest {
     }
 
     void OpenMenu() { Tap("BtnHintMenuShow"); }
-    // Yes on the offer, the video ended with `result`, and the frames after it.
-    void Watch(REWARD_RESULT result) {
+    // Yes on the offer, and the video left to run to its end.
+    void Watch() {
         Tap("BtnHintYes");
-        video.Finish(result);
-        Play("wait 0.3");
+        Play("wait 1.5");
     }
-
-    HandVideo video;
 };
 
 }  // namespace vn::test

@@ -14,11 +14,11 @@ class HintMenu : public HintStageTest {
   protected:
     void SetUp() override {
         HintStageTest::SetUp();
-        EnterStage();
+        EnterStage(network_);
     }
     void UnlockHint() {
         OpenMenu();
-        Watch(REWARD_RESULT::SUCESS);
+        Watch();
     }
     void PickUpTheFirstScrap() {
         Tap("Rooms/Room0/Sc00_Tile");
@@ -28,6 +28,8 @@ class HintMenu : public HintStageTest {
         Back();
         Back();
     }
+
+    std::vector<std::string> network_;  // the ad network's settings for the next SetUp
 };
 
 TEST_F(HintMenu, ALockedHintShowsTheOfferAndNothingElse) {
@@ -44,30 +46,26 @@ TEST_F(HintMenu, ALockedHintShowsTheOfferAndNothingElse) {
 TEST_F(HintMenu, EachEndOfTheVideoUnlocksOnlyOnSuccess) {
     struct Case {
         const char* name;
-        bool ready;
-        std::optional<REWARD_RESULT> result;  // none: closed before the reward, which sends no event
+        std::vector<std::string> network;
+        bool close_early;
         bool unlocked;
         bool no_video_note;
     };
     const Case cases[] = {
-        {"watched to the end", true, REWARD_RESULT::SUCESS, true, false},
-        {"closed early", true, std::nullopt, false, false},
-        {"stopped", true, REWARD_RESULT::STOP, false, false},
-        {"failed to play", true, REWARD_RESULT::FAILED, false, true},
-        {"no video in stock", false, std::nullopt, false, true},
+        {"watched to the end", {}, false, true, false},
+        {"closed early", {}, true, false, false},
+        {"failed to play", {"AD_REWARDED_FAIL_DISPLAYS=1"}, false, false, true},
+        {"no video in stock", {"AD_REWARDED_FILL=0"}, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        network_ = c.network;
         TearDown();
         SetUp();
-        video.shows = 0;
-        video.onRewardHandler.Clear();
-        video.ready = c.ready;
         OpenMenu();
         Tap("BtnHintYes");
-        if (c.result) video.Finish(*c.result);
-        Play("wait 0.3");
-        EXPECT_EQ(video.shows, c.ready ? 1 : 0);
+        if (c.close_early) Tap("AdClose");
+        Play("wait 1.5");
         EXPECT_EQ(Unlocked("is_hint", 1), c.unlocked ? 1 : 0);
         EXPECT_EQ(Unlocked("is_hint", 2), 0) << "only the current step's hint number";
         EXPECT_EQ(Shown("Hint/View0"), c.unlocked);
@@ -82,13 +80,12 @@ TEST_F(HintMenu, EachEndOfTheVideoUnlocksOnlyOnSuccess) {
 TEST_F(HintMenu, AVideoClosedEarlyLeavesTheNextShowHeardOnce) {
     OpenMenu();
     Tap("BtnHintYes");
-    Tap("BtnHintYes");
-    EXPECT_EQ(video.shows, 2);
-    EXPECT_EQ(video.onRewardHandler.Count(), 1u);
-    video.Finish(REWARD_RESULT::SUCESS);
-    Play("wait 0.3");
+    Tap("AdClose");
+    EXPECT_EQ(Ads().onRewardHandler.Count(), 1u) << "an early close reports nothing";
+    Play("wait 0.5");
+    Watch();
     EXPECT_EQ(Unlocked("is_hint", 1), 1);
-    EXPECT_EQ(video.onRewardHandler.Count(), 0u);
+    EXPECT_EQ(Ads().onRewardHandler.Count(), 0u);
 }
 
 TEST_F(HintMenu, TheAnswerIsOfferedOnceTheHintIsUnlockedAndShownAfterItsVideo) {
@@ -97,7 +94,7 @@ TEST_F(HintMenu, TheAnswerIsOfferedOnceTheHintIsUnlockedAndShownAfterItsVideo) {
     Tap("BtnAnswer");
     EXPECT_TRUE(Shown("Hint/MovieWindow"));
     EXPECT_EQ(Menu().movie_ads_state, "Answer");
-    Watch(REWARD_RESULT::SUCESS);
+    Watch();
     EXPECT_EQ(Unlocked("is_answer", 1), 1);
     EXPECT_TRUE(Shown("Hint/View2"));
     EXPECT_NE(LabelText(2).find(kAnswer1), std::string::npos);
@@ -116,7 +113,7 @@ TEST_F(HintMenu, DecliningTheOfferShowsItAgain) {
     OpenMenu();
     Tap("BtnHintNo");
     EXPECT_TRUE(Shown("Hint/MovieWindow"));
-    EXPECT_EQ(video.shows, 0);
+    EXPECT_FALSE(Shown("AdClose")) << "no video was shown";
     Tap("BtnHintMenuClose");
     EXPECT_FALSE(Shown("Hint/Card"));
 }

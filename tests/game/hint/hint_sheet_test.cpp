@@ -46,8 +46,10 @@ class RemoteHintSheet : public HintStageTest {
         fs::remove_all(content_);
     }
     std::vector<std::string> Sets() override {
-        return {"SetupLoadType=Local", "HintLoadType=Remote", "SHEET_BASE_URL=" + server_->BaseUrl(),
-                "SHEET_TIMEOUT_SECONDS=2"};
+        std::vector<std::string> sets = HintStageTest::Sets();
+        sets.insert(sets.end(), {"HintLoadType=Remote", "SHEET_BASE_URL=" + server_->BaseUrl(),
+                                 "SHEET_TIMEOUT_SECONDS=2"});
+        return sets;
     }
     void WriteSheet(const std::string& text) {
         std::ofstream(content_ / "bundles" / "myresources" / "HINT.csv", std::ios::binary) << text;
@@ -125,7 +127,7 @@ TEST_F(HintRows, AMissingRowOrSheetShowsTheWaitingTextAndIndexesNothing) {
         {"a row cut short", Rows{{"progress", "なし", "", "なし"}, {"St01_GetPaper01"}}},
     };
     OpenMenu();
-    Watch(REWARD_RESULT::SUCESS);
+    Watch();
     for (const Case& c : cases) {
         Model().res = c.sheet;
         Menu().HintReset();
