@@ -27,12 +27,9 @@ class HintStageTest : public StoryStageTest {
         std::vector<std::string> sets = Sets();
         sets.insert(sets.end(), network.begin(), network.end());
         BuildConfig::SetCommandLine(sets);
-        Play("start Boot\nuntil scene Title 30");
-        // What the ad manager's start-up does: the SDK initialised, then the video front end made.
-        AdSdk::Network().SetSdkKey(AdSdk::SdkKey());
-        AdSdk::Network().Initialize([] {});
-        Play("wait 1");
-        VideoAds::Instance();
+        // The ad manager's start-up initialises the SDK and makes the video front end on the way.
+        Play("start Boot\nuntil scene Title 30\nwait 6");
+        ASSERT_TRUE(AdSdk::Network().IsInitialized());
         Play("start Stage01\nuntil text \"夜の待合室\" 10");
         ReadToEnd();
         Back();
