@@ -7,6 +7,7 @@
 #include "tools/devserver/CatalogueServer.h"
 #include "tools/devserver/InHouseAdPage.h"
 #include "tools/devserver/MakerApi.h"
+#include "tools/devserver/SettingsDocument.h"
 #include "tools/devserver/ShareText.h"
 
 namespace vn {
@@ -21,6 +22,7 @@ std::unique_ptr<DevServer> StartEmbeddedDevServer(const std::string& content_dir
     }
     // The maker's API lives on as long as the server: its routes keep their own state.
     MakerApi maker_api(*server);
+    SettingsDocument settings_document(*server);
     ActionLog action_log(*server);
     CatalogueServer catalogue(*server, options.content_dir);
     InHouseAdPage in_house_ad(*server);

@@ -1,5 +1,6 @@
-// Stage 1 played as varnelo-play plays it while every action-log and share endpoint misbehaves: the
-// title is reached and the walkthrough passes, whatever those servers do.
+// Stage 1 played as varnelo-play plays it while every service endpoint around the game misbehaves
+// at once (the action log, the member check, sharing, the ad catalogue, the settings document and
+// the in-house ad page): the title is reached and the walkthrough passes, whatever those servers do.
 #include <filesystem>
 
 #include "apps/AppSetup.h"
@@ -8,6 +9,8 @@
 #include "game/telemetry/ServerExamination.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/devserver/ActionLog.h"
+#include "tools/devserver/InHouseAdPage.h"
+#include "tools/devserver/SettingsDocument.h"
 #include "tools/devserver/ShareText.h"
 
 namespace vn::test {
@@ -27,8 +30,9 @@ class EndpointFaults : public EngineFixture, public ::testing::WithParamInterfac
         ASSERT_TRUE(server_);
         InstallBuildSettings({}, server_.get());
         ServerExamination::BaseURL.clear();
-        for (const char* path : {ActionLog::kLogPath, ActionLog::kMemberCheckPath, "/varnelo/share/str.php"})
-            server_->SetFault(path, GetParam().fault);
+        const std::string paths[] = {ActionLog::kLogPath,      ActionLog::kMemberCheckPath, "/varnelo/share/str.php",
+                                     "/varnelo/json",          SettingsDocument::kPath,     InHouseAdPage::PagePath()};
+        for (const std::string& path : paths) server_->SetFault(path, GetParam().fault);
         EngineFixture::SetUp();
     }
     void TearDown() override {

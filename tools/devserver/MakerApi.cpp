@@ -10,16 +10,6 @@ struct MakerApi::State {
     mutable std::mutex mutex;
     InitAnswer answer;
     std::optional<std::string> raw_body;
-    std::string settings_xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<settings>\n"
-        "  <adenable>1</adenable>\n"
-        "  <actadrate>30</actadrate>\n"
-        "  <worldisad>0</worldisad>\n"
-        "  <game>\n"
-        "    <hintrate>1</hintrate>\n"
-        "  </game>\n"
-        "</settings>\n";
     std::map<std::string, int> counts;
 };
 
@@ -55,11 +45,6 @@ MakerApi::MakerApi(DevServer& server) : state_(std::make_shared<State>()) {
         std::lock_guard lock(state->mutex);
         response.set_content(state->raw_body ? *state->raw_body : state->answer.ToJson(), "application/json");
     });
-    server.Route("GET", "(/.*)?" + Literal(ExaminationPath()),
-                 [state](const httplib::Request&, httplib::Response& response) {
-                     std::lock_guard lock(state->mutex);
-                     response.set_content(state->settings_xml, "application/xml");
-                 });
     server.Route(
         "GET", Literal(CounterPath()), [state](const httplib::Request& request, httplib::Response& response) {
             const std::string mode = request.get_param_value("mode");
@@ -88,11 +73,6 @@ void MakerApi::SetInitAnswer(const InitAnswer& answer) {
 void MakerApi::SetInitBody(std::optional<std::string> body) {
     std::lock_guard lock(state_->mutex);
     state_->raw_body = std::move(body);
-}
-
-void MakerApi::SetSettingsDocument(std::string xml) {
-    std::lock_guard lock(state_->mutex);
-    state_->settings_xml = std::move(xml);
 }
 
 std::map<std::string, int> MakerApi::Counts() const {

@@ -23,7 +23,6 @@ struct InitAnswer {
 
 // The maker's API and content server on the devserver:
 //   GET /app/<app>/init.php?installsend=..  the install ping, answered with InitAnswer (or a raw body)
-//   GET [/prefix]/<app>/init_and.php         the settings document the content base URL is examined with
 //   GET /app/<app>/count.php?mode=..&key=..&count=N   the event counter; answers the new total
 // Each can be made to fail with DevServer::SetFault on its path. Safe to configure while running.
 class MakerApi {
@@ -33,14 +32,12 @@ class MakerApi {
     explicit MakerApi(DevServer& server);
 
     static std::string InitPath() { return std::string("/app/") + kAppName + "/init.php"; }
-    static std::string ExaminationPath() { return std::string("/") + kAppName + "/init_and.php"; }
     static std::string CounterPath() { return std::string("/app/") + kAppName + "/count.php"; }
 
     void SetInitAnswer(const InitAnswer& answer);
     // Answers this body verbatim instead (empty, malformed or oddly shaped answers); none goes back
     // to the structured answer.
     void SetInitBody(std::optional<std::string> body);
-    void SetSettingsDocument(std::string xml);
 
     // Totals by "mode/key", e.g. "goal/Goal3".
     std::map<std::string, int> Counts() const;

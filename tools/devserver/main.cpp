@@ -12,6 +12,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/InHouseAdPage.h"
 #include "tools/devserver/MakerApi.h"
+#include "tools/devserver/SettingsDocument.h"
 #include "tools/devserver/ShareText.h"
 
 namespace {
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
     vn::DevServer server(options);
     vn::MakerApi maker_api(server);
+    vn::SettingsDocument settings_document(server);
     vn::ActionLog action_log(server);
     vn::CatalogueServer catalogue(server, options.content_dir);
     vn::InHouseAdPage in_house_ad(server);

@@ -20,7 +20,7 @@ class SettingsDocumentTest : public CatalogueFixture {
 TEST_F(SettingsDocumentTest, AnAdSwitchWithSpacesAnywhereTurnsTheAdsOn) {
     EXPECT_FALSE(AdUtility::IsAd());
     // A line feed, spaces, an ideographic space and a tab, inside the word too.
-    api.SetSettingsDocument(
+    settings_document.Set(
         Settings("<adenable>\n  ad\u3000 on\t</adenable><actadrate> 4 5 </actadrate>"
                  "<worldisad>off</worldisad><game><hintrate>3</hintrate></game>"));
     Load(false);
@@ -29,21 +29,21 @@ TEST_F(SettingsDocumentTest, AnAdSwitchWithSpacesAnywhereTurnsTheAdsOn) {
     EXPECT_TRUE(AdUtility::IsJapan());
     EXPECT_EQ(ActData::GetInt("hintrate"), 3);
 
-    api.SetSettingsDocument(Settings("<adenable>adoff</adenable>"));
+    settings_document.Set(Settings("<adenable>adoff</adenable>"));
     Load(false);
     EXPECT_FALSE(AdUtility::IsAd());
     EXPECT_EQ(AdUtility::ActAdRate(), 45) << "a value the document leaves out stays";
 }
 
 TEST_F(SettingsDocumentTest, AGameEntryIsReadFromTheGameSectionOnly) {
-    api.SetSettingsDocument(Settings("<hintrate>9</hintrate><game><adenable>adon</adenable></game>"));
+    settings_document.Set(Settings("<hintrate>9</hintrate><game><adenable>adon</adenable></game>"));
     Load(false);
     EXPECT_EQ(ActData::GetInt("hintrate"), 1);
     EXPECT_FALSE(AdUtility::IsAd());
 }
 
 TEST_F(SettingsDocumentTest, TheThrottledModeFetchesOnceAMinuteAndTakesAFutureTimeAsOld) {
-    api.SetSettingsDocument(Settings("<adenable>adon</adenable>"));
+    settings_document.Set(Settings("<adenable>adon</adenable>"));
     Load(true);
     Load(true);
     EXPECT_EQ(Fetches(), 1u);
@@ -69,10 +69,10 @@ class SettingsDocumentFaults : public SettingsDocumentTest,
 
 // Nothing is applied and no throttle time kept, so the next try is not held back.
 TEST_P(SettingsDocumentFaults, ApplyNothing) {
-    api.SetSettingsDocument(Settings("<adenable>adon</adenable>"));
+    settings_document.Set(Settings("<adenable>adon</adenable>"));
     Load(false);
     ASSERT_TRUE(AdUtility::IsAd());
-    api.SetSettingsDocument(Settings("<adenable>adoff</adenable><actadrate>99</actadrate>"));
+    settings_document.Set(Settings("<adenable>adoff</adenable><actadrate>99</actadrate>"));
     server.SetFault("/varnelo/init_and.php", GetParam().fault);
     Load(true);
     EXPECT_TRUE(AdUtility::IsAd());
@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Every, SettingsDocumentFaults,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SettingsDocumentTest, ADocumentThatDoesNotParseLeavesNoEarlierDocumentToApply) {
-    api.SetSettingsDocument(Settings("<adenable>adon</adenable>"));
+    settings_document.Set(Settings("<adenable>adon</adenable>"));
     Load(false);
     ASSERT_TRUE(LoadXmlUtility::doc);
-    api.SetSettingsDocument("<settings><adenable>adoff</adenable>");
+    settings_document.Set("<settings><adenable>adoff</adenable>");
     LogCapture log;
     Load(false);
     EXPECT_FALSE(LoadXmlUtility::doc);

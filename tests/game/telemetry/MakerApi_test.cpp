@@ -1,4 +1,5 @@
 #include "tools/devserver/MakerApi.h"
+#include "tools/devserver/SettingsDocument.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -18,6 +19,7 @@ class MakerApiTest : public ::testing::Test {
 
     DevServer server{DevServerOptions{}};
     MakerApi api{server};
+    SettingsDocument settings_document{server};
 };
 
 TEST_F(MakerApiTest, InitAnswersTheConfiguredValuesAsStrings) {

@@ -16,6 +16,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/ActionLog.h"
 #include "tools/devserver/MakerApi.h"
+#include "tools/devserver/SettingsDocument.h"
 
 namespace vn::test {
 
@@ -77,6 +78,7 @@ class TelemetryTest : public EngineFixture {
 
     DevServer server{DevServerOptions{}};
     MakerApi api{server};
+    SettingsDocument settings_document{server};
     ActionLog action_log{server};
 
   private:
