@@ -17,13 +17,15 @@
 
 namespace {
 int Usage() {
-    std::fprintf(stderr, "usage: devserver [--port N] [--content DIR]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--content DIR] [--in-house-ad]\n");
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     vn::DevServerOptions options{VN_CONTENT_DIR, 0, true};
+    // The install ping's answer lets the start-up show the in-house ad panel.
+    bool answer_in_house_ad = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (arg == "--content" && i + 1 < argc) {
             options.content_dir = argv[++i];
+        } else if (arg == "--in-house-ad") {
+            answer_in_house_ad = true;
         } else {
             return Usage();
         }
@@ -56,6 +60,11 @@ int main(int argc, char** argv) {
 
     vn::DevServer server(options);
     vn::MakerApi maker_api(server);
+    if (answer_in_house_ad) {
+        vn::InitAnswer answer;
+        answer.jisha_webview = true;
+        maker_api.SetInitAnswer(answer);
+    }
     vn::SettingsDocument settings_document(server);
     vn::ActionLog action_log(server);
     vn::CatalogueServer catalogue(server, options.content_dir);
