@@ -11,7 +11,8 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libicu-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libmcrypt-dev sqlite3)
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libmcrypt-dev sqlite3
+             desktop-file-utils appstream)
 fi
 
 missing=()

@@ -28,6 +28,13 @@ const Color kClearColor = Color::FromHex(0x101820);
 
 std::string DefaultContentDir() {
     if (const char* env = std::getenv("VARNELO_CONTENT"); env && *env) return env;
+    // An installed app keeps its content beside it: <prefix>/bin/varnelo, <prefix>/share/varnelo/content.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "varnelo" / "content";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
 #ifdef VN_CONTENT_DIR
     if (std::filesystem::is_directory(VN_CONTENT_DIR)) return VN_CONTENT_DIR;
 #endif
