@@ -3,6 +3,7 @@
 #include "game/stages/Manager00.h"
 #include "game/stages/Manager01.h"
 #include "game/stages/Manager02.h"
+#include "game/stages/Manager04.h"
 #include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
 
@@ -112,6 +113,7 @@ void RegisterStageComponents() {
         .Method("KeyboardClear", &Manager02::KeyboardClear)
         .Method("KeyboardFaild", &Manager02::KeyboardFaild)
         .Method("ClearTest", &Manager02::ClearTest);
+    RegisterManager04(r);
 }
 
 }  // namespace vn
