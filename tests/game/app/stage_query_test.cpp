@@ -22,8 +22,13 @@ class StageQueryTest : public test::BootFixture {
     // The seed of the test sheets (three stages) from the devserver, then dirt a stage run leaves.
     void SeedThreeStages(std::vector<std::string> extra = {}) {
         extra.push_back("SHEET_BASE_URL=" + server_.BaseUrl());
+        // The title's questionnaire asks for its definition too: from here, and answered before a
+        // stage is entered, never the outside world, whose failing name lookup would land as a
+        // warning in the middle of the stage's entry.
+        extra.push_back("subbaseurl=" + server_.BaseUrl() + "/sub/");
         Configure(extra);
         ASSERT_TRUE(Boot());
+        ASSERT_TRUE(RunUntil([&] { return Logged("SuccessFull!!!") > 0; }));
         ASSERT_EQ(test::Sqlite(DbPath(),
                                "UPDATE ObjectDataSource SET stat = 'OPEN';"
                                "UPDATE ProgressDataSource SET isclear = 1 WHERE stage_no = 3;"
