@@ -85,6 +85,13 @@ Task Manager04::SceneStart() {
 
 void Manager04::StageUpdate() {
     GameManager::StageUpdate();
+    Guard2DControls();
+}
+
+void Manager04::Guard2DControls() {
+    const bool covered = up_screen && !up_screen->now_up.empty() && up_screen->now_up != "TextUp";
+    EnableCollider(st04_bill, bill_listening_ && !covered);
+    if (st04_bell.size() > 1) EnableCollider(st04_bell[1], !covered);
 }
 
 void Manager04::Gimmic(GameObject* obj3d, GameObject* obj2d) {
@@ -131,7 +138,8 @@ void Manager04::BackBtnAction() {
         St04_Open_Book(2, false);
     if (OpenViewShows(st04_open_card)) St04_Open_Card(false);
     if (FollowUpDue(get_ticket_flg)) TextShow("Stage", 18);
-    EnableCollider(st04_bill, true);
+    bill_listening_ = true;
+    Guard2DControls();
 }
 
 void Manager04::TapHome() {
@@ -340,6 +348,7 @@ void Manager04::UseChara01() {
 void Manager04::UseChara01Sub() {
     if (ShowManual() || GiveTicket()) return;
     fan_flg = 1;
+    bill_listening_ = false;
     EnableCollider(st04_bill, false);
     // The bill stands in the room too: its line then needs the backdrop that the back button closes.
     if (up_screen && up_screen->now_up.empty()) UpscreenShow("TextUp", UpscreenMode::Upscreen);

@@ -126,6 +126,12 @@ class Manager04 : public StageScript {
     // A cut of the nippers: the second one uses them up.
     void CutWith(Task cut, const char* name);
 
+    // The bill and the pigeon's bell are 2D controls in the room, which a 2D pick finds before any
+    // close-up drawn over them: they take taps only while the room or a talk's backdrop shows.
+    void Guard2DControls();
+
+    bool bill_listening_ = true;  // off from the bill's line to the next back press
+
     Task BtnInput01(int num);
     Task FaildAction();
     Task OpenLockBox();
