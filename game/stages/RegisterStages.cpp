@@ -4,6 +4,7 @@
 #include "game/stages/Manager01.h"
 #include "game/stages/Manager02.h"
 #include "game/stages/Manager04.h"
+#include "game/stages/Manager06.h"
 #include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
 
@@ -114,6 +115,7 @@ void RegisterStageComponents() {
         .Method("KeyboardFaild", &Manager02::KeyboardFaild)
         .Method("ClearTest", &Manager02::ClearTest);
     RegisterManager04(r);
+    RegisterManager06(r);
 }
 
 }  // namespace vn

@@ -90,8 +90,9 @@ void StageScript::PlayTween(const Ref<TweenAlpha>& tween, bool forward) {
     if (TweenAlpha* t = tween.Get()) t->Play(forward);
 }
 
-void StageScript::ToggleAction(const Ref<ToggleInputBase>& input, TaskHandle& pending, int num) {
-    GameSound::PlaySE("comm_input_01");
+void StageScript::ToggleAction(const Ref<ToggleInputBase>& input, TaskHandle& pending, int num,
+                               const char* effect) {
+    GameSound::PlaySE(effect);
     if (btn) btn->top_limiter = true;
     // Until the check the bar stays drawn but takes no tap: a hidden bar flashes the bare screen.
     HoldBars(true);

@@ -47,7 +47,8 @@ class StageScript : public GameManager {
 
     // A toggle element pressed: its effect, the bars held, the element advanced, and the check
     // 0.5 s after the last press (each press within that time postpones it).
-    void ToggleAction(const Ref<ToggleInputBase>& input, TaskHandle& pending, int num);
+    void ToggleAction(const Ref<ToggleInputBase>& input, TaskHandle& pending, int num,
+                      const char* effect = "comm_input_01");
     Task CheckInvoke(Ref<ToggleInputBase> input);
     // The check answered: the bars take taps again.
     void ToggleAnswered(bool matched);
