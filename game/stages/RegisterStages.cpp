@@ -3,6 +3,7 @@
 #include "game/stages/Manager00.h"
 #include "game/stages/Manager01.h"
 #include "game/stages/Manager02.h"
+#include "game/stages/Manager03.h"
 #include "game/stages/Manager04.h"
 #include "game/stages/Manager06.h"
 #include "game/stages/StageScript.h"
@@ -114,6 +115,7 @@ void RegisterStageComponents() {
         .Method("KeyboardClear", &Manager02::KeyboardClear)
         .Method("KeyboardFaild", &Manager02::KeyboardFaild)
         .Method("ClearTest", &Manager02::ClearTest);
+    RegisterManager03(r);
     RegisterManager04(r);
     RegisterManager06(r);
 }
