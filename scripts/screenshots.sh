@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Retakes the README's pictures: plays the stage 1, stage 2 and questionnaire walkthroughs in a real window on a virtual display
+# Retakes the README's pictures: plays the stage 1, 2 and 3 and questionnaire walkthroughs in a real window on a virtual display
 # (xvfb-run) and keeps its screenshot steps in docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +12,8 @@ xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage01.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage02.play --screenshots docs/screenshots
+xvfb-run -a -s "-screen 0 720x1280x24" \
+  build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage03.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/questionnaire.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
