@@ -1,5 +1,6 @@
 // Stage 4 through the real scene and real taps: the coin keypad's keys, the nippers' two cuts in
 // either order, the book's page kept for one back press, the train's arrival and the bill's line.
+#include "game/engine/ScreenManager.h"
 #include "game/stages/Manager04.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Panel.h"
