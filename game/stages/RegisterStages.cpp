@@ -5,6 +5,7 @@
 #include "game/stages/Manager02.h"
 #include "game/stages/Manager03.h"
 #include "game/stages/Manager04.h"
+#include "game/stages/Manager05.h"
 #include "game/stages/Manager06.h"
 #include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
@@ -117,6 +118,7 @@ void RegisterStageComponents() {
         .Method("ClearTest", &Manager02::ClearTest);
     RegisterManager03(r);
     RegisterManager04(r);
+    RegisterManager05(r);
     RegisterManager06(r);
 }
 
