@@ -58,7 +58,9 @@ void HintTextDL::Parse(const std::string& file, const std::string& text) {
     const std::vector<std::string> pieces = SplitAtAny(text, splittags);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string& piece = pieces[i];
-        if (piece.empty() || piece == "/") {
+        // A line feed or space left after the last separator (an editor's final newline) is blank too.
+        const bool blank = piece.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (blank || piece == "/") {
             // What follows the last separator is the end of the file, not a slip of the writer's.
             if (i + 1 < pieces.size())
                 Log::Warn("HintTextDL: " + file + ": piece " + std::to_string(i + 1) +

@@ -23,6 +23,8 @@ TEST(HintTextDL, PiecesBecomeKeysAndValues) {
         {"no equals sign", "ヒントなし#", "hint", "None"},
         {"other stage", "hint_04＝別のステージ＝#", "hint", "None"},
         {"no closing equals sign", "hint_03＝最後まで", "hint", "最後まで"},
+        {"a final newline after the last piece", "hint_03＝鞄を見る＝#\n", "hint", "鞄を見る"},
+        {"blank lines between pieces", "hint_03＝鞄を見る＝#\r\n \n#answer_03＝開ける＝#", "hint", "鞄を見る"},
     };
     for (const Case& c : cases) {
         HintTextDL source;
