@@ -30,6 +30,11 @@ void GameSound::StopFadeBGM(double seconds) {
     if (SoundManager* sound = Sound()) sound->stopFadeBGM(seconds);
 }
 
+std::string GameSound::PlayingBGM() {
+    SoundManager* sound = Sound();
+    return sound && sound->BgmSource().IsPlaying() ? sound->BgmSource().Clip() : std::string();
+}
+
 void GameSound::PauseAll() {
     if (SoundManager* sound = Sound()) sound->MuteOn();
 }

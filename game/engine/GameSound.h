@@ -12,6 +12,8 @@ class GameSound {
     static void StopSE(const std::string& name);
     static void PlayBGM(const std::string& name);
     static void StopFadeBGM(double seconds);
+    // The music playing now (paused included), or empty.
+    static std::string PlayingBGM();
     // Around the app going to the background.
     static void PauseAll();
     static void ResumeAll();

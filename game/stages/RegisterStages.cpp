@@ -7,6 +7,7 @@
 #include "game/stages/Manager04.h"
 #include "game/stages/Manager05.h"
 #include "game/stages/Manager06.h"
+#include "game/stages/Manager08.h"
 #include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
 
@@ -120,6 +121,7 @@ void RegisterStageComponents() {
     RegisterManager04(r);
     RegisterManager05(r);
     RegisterManager06(r);
+    RegisterManager08(r);
 }
 
 }  // namespace vn
