@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Retakes the README's pictures: plays the stage 1, 2, 3 and 8 and questionnaire walkthroughs in a real window on a virtual display
+# Retakes the README's pictures: plays the stage 1, 2, 3, 6 and 8 and questionnaire walkthroughs in a real window on a virtual display
 # (xvfb-run) and keeps its screenshot steps in docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
