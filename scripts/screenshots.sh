@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Retakes the README's pictures: plays the stage 1, 2, 3, 6 and 8 and questionnaire walkthroughs in a real window on a virtual display
+# Retakes the README's pictures: plays the stage walkthroughs, the questionnaire's and the hints' in a real window on a virtual display
 # (xvfb-run) and keeps its screenshot steps in docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,8 @@ xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage02.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage03.play --screenshots docs/screenshots
+xvfb-run -a -s "-screen 0 720x1280x24" \
+  build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage04.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage06.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \

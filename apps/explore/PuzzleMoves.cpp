@@ -116,12 +116,14 @@ void PuzzleMoves::Keypads(std::vector<SearchMove>& moves) {
             if (key) controls_.push_back(key);
 
         const std::string& answer = pad->answer_text;
-        auto key_of = [&](char c) -> const GameObject* {
-            const int d = c - '0';
+        auto key_of = [&](int d) -> const GameObject* {
             return d >= 0 && d < int(digits.size()) ? digits[std::size_t(d)] : nullptr;
         };
+        // A weighted pad enters a code by other keys than its digits: the pad says which.
         auto typeable = [&](const std::string& code) {
-            return std::all_of(code.begin(), code.end(), [&](char c) { return Reachable(key_of(c)); });
+            const std::vector<int> keys = pad->KeysFor(code);
+            return !keys.empty() &&
+                   std::all_of(keys.begin(), keys.end(), [&](int k) { return Reachable(key_of(k)); });
         };
         if (answer.empty() || !typeable(answer)) continue;
         // The wrong code: the last digit turned to the next one the pad has a key for.
@@ -138,7 +140,7 @@ void PuzzleMoves::Keypads(std::vector<SearchMove>& moves) {
             if (code.empty()) continue;
             SearchMove m{"enter " + code + " on " + pad->Owner()->Path() + ":" + pad->TypeName(), {}, {}};
             if (needs_reset) Tap(m, reset, kKeypadKeyWait);
-            for (char c : code) Tap(m, key_of(c), kKeypadKeyWait);
+            for (int k : pad->KeysFor(code)) Tap(m, key_of(k), kKeypadKeyWait);
             if (needs_confirm) Tap(m, confirm, kKeypadKeyWait);
             moves.push_back(std::move(m));
         }

@@ -56,4 +56,13 @@ void KeypadInput::TenkeyCheck() {
     faild.Invoke();
 }
 
+std::vector<int> KeypadInput::KeysFor(const std::string& code) const {
+    std::vector<int> keys;
+    for (char c : code) {
+        if (c < '0' || c > '9') return {};
+        keys.push_back(c - '0');
+    }
+    return keys;
+}
+
 }  // namespace vn

@@ -30,6 +30,9 @@ class KeypadInput : public Component {
     void TenkeyCheck();
     void TenkeyReset();
     void NumberDisplay();
+    // The keys that enter `code`, in order: one key a digit; empty when no keys enter it. For tools
+    // that play a pad as a player does.
+    virtual std::vector<int> KeysFor(const std::string& code) const;
 
   protected:
     // What an accepted key adds to the entry: its digits, unless a member counts otherwise.

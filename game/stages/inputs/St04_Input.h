@@ -11,6 +11,8 @@ class St04_Input : public KeypadInput {
     std::int32_t math_input = 0;
 
     static int Weight(int num);
+    // Keys whose weights add up to the code, each key once, as many as the pad checks after.
+    std::vector<int> KeysFor(const std::string& code) const override;
 
   protected:
     void Accept(int num) override { math_input += Weight(num); }

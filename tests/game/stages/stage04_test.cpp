@@ -1,5 +1,7 @@
 // Stage 4 through the real scene and real taps: the coin keypad's keys, the nippers' two cuts in
 // either order, the book's page kept for one back press, the train's arrival and the bill's line.
+#include <set>
+
 #include "game/engine/ScreenManager.h"
 #include "game/stages/Manager04.h"
 #include "platform/physics/Collider2D.h"
@@ -248,6 +250,28 @@ TEST_F(Stage04Test, TheBillTakesNoTapThroughACloseUpDrawnOverIt) {
     Back();
     Play("tap 375 757\nwait 0.3");
     EXPECT_EQ(game_->fan_flg, 1) << "over the bare room it speaks again";
+}
+
+// Tools that play the pad as a player does ask it which keys enter a total: each key once, as many
+// as the pad checks after.
+TEST_F(Stage04Test, TheCoinKeypadNamesTheKeysThatMakeATotal) {
+    const St04_Input& pad = *game_->st04_input;
+    struct Total {
+        const char* code;
+        bool enterable;
+    };
+    for (const Total t : {Total{"20007", true}, Total{"10012", true}, Total{"20008", false},
+                          Total{"30015", false}, Total{"2a", false}}) {
+        SCOPED_TRACE(t.code);
+        const std::vector<int> keys = pad.KeysFor(t.code);
+        ASSERT_EQ(!keys.empty(), t.enterable);
+        if (keys.empty()) continue;
+        EXPECT_EQ(int(keys.size()), pad.input_max);
+        EXPECT_EQ(std::set<int>(keys.begin(), keys.end()).size(), keys.size());
+        int sum = 0;
+        for (int k : keys) sum += St04_Input::Weight(k);
+        EXPECT_EQ(std::to_string(sum), t.code);
+    }
 }
 
 }  // namespace
