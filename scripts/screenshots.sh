@@ -13,6 +13,8 @@ xvfb-run -a -s "-screen 0 720x1280x24" \
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage02.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
+  build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage05.play --screenshots docs/screenshots
+xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage03.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage04.play --screenshots docs/screenshots
