@@ -7,6 +7,7 @@
 #include "game/stages/Manager04.h"
 #include "game/stages/Manager05.h"
 #include "game/stages/Manager06.h"
+#include "game/stages/Manager07.h"
 #include "game/stages/Manager08.h"
 #include "game/stages/StageScript.h"
 #include "platform/core/Registry.h"
@@ -121,6 +122,7 @@ void RegisterStageComponents() {
     RegisterManager04(r);
     RegisterManager05(r);
     RegisterManager06(r);
+    RegisterManager07(r);
     RegisterManager08(r);
 }
 

@@ -187,7 +187,7 @@ void StageScript::Bloom(bool on) {
         if (GameObject* bloom = camera->Find("Bloom")) bloom->SetActive(on);
 }
 
-Task StageScript::ClearFade(std::string music) {
+Task StageScript::ClearFade(std::string music, std::string backdrop) {
     ClearSequenceStart();
     ScreenActive(false);
     HoldBars(true);
@@ -197,7 +197,7 @@ Task StageScript::ClearFade(std::string music) {
             if (UI_Fade* fade = bar->GetComponent<UI_Fade>()) co_await fade->FadeOut(2, 1, 0);
     if (!music.empty()) GameSound::PlayBGM(music);
     HoldBars(false);
-    UpscreenShow("TextUp", UpscreenMode::Upscreen);
+    UpscreenShow(backdrop, UpscreenMode::Upscreen);
 }
 
 Task StageScript::ClearPause() {

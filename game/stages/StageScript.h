@@ -75,8 +75,9 @@ class StageScript : public GameManager {
     void Bloom(bool on);
 
     // The clear's first step up to its text: the toolbar fades, the music stops and, when given,
-    // the clear music starts; then the backdrop opens for "Clear" 0, which the caller shows.
-    Task ClearFade(std::string music);
+    // the clear music starts; then the backdrop (or the close-up given in its place) opens for
+    // "Clear" 0, which the caller shows.
+    Task ClearFade(std::string music, std::string backdrop = "TextUp");
     // The form of the second step before its text: event mode, a second's pause, the bottom bar,
     // the backdrop.
     Task ClearPause();
