@@ -23,6 +23,8 @@ xvfb-run -a -s "-screen 0 720x1280x24" \
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/questionnaire.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
+  build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage07.play --screenshots docs/screenshots
+xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage08_ending1.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage08_ending2.play --screenshots docs/screenshots
