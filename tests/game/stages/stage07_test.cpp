@@ -1,6 +1,7 @@
 // Stage 7 through the real scene: the cup boxes and their crossed records, the chest kept open
 // after its first pickup only, the feed bringing the pigeon and the key, the cups stacked two ways,
 // the case's keypad, and the clear reached in one back press after its text.
+#include "game/engine/ScreenManager.h"
 #include "game/stages/Manager07.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Sprite.h"
