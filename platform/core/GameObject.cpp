@@ -25,16 +25,18 @@ std::string GameObject::Path() const {
     return path;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_self_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
+    if (now == active_in_hierarchy_) return;  // the subtree depends on this object only through it
+    active_in_hierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active_self_ == active) return;
     const bool was = ActiveInHierarchy();
     active_self_ = active;
+    RefreshActiveInHierarchy();
     if (scene_ && was != ActiveInHierarchy()) PropagateActiveChange(was);
 }
 
@@ -88,6 +90,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     const bool was_active = raw->ActiveInHierarchy();
     raw->parent_ = this;
+    raw->RefreshActiveInHierarchy();
     raw->transform.InvalidateWorld();
     children_.push_back(std::move(child));
     if (scene_) {
@@ -111,6 +114,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     std::unique_ptr<GameObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->RefreshActiveInHierarchy();
     out->transform.InvalidateWorld();
     return out;
 }
@@ -144,10 +148,6 @@ int GameObject::SiblingIndex() const {
             if (roots[i] == this) return int(i);
     }
     return 0;
-}
-
-Scene* GameObject::GetScene() const {
-    return scene_;
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

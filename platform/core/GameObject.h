@@ -24,7 +24,8 @@ class GameObject : public Object {
     std::string Path() const;  // "Root/Child/Leaf" from its scene root
 
     bool ActiveSelf() const { return active_self_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and reparenting: the frame loop asks it of every component.
+    bool ActiveInHierarchy() const { return active_in_hierarchy_; }
     // Raises OnEnable / OnDisable (and a first Awake) on the components whose hierarchy state changes.
     void SetActive(bool active);
 
@@ -42,7 +43,7 @@ class GameObject : public Object {
     GameObject* Find(std::string_view path) const;
     int SiblingIndex() const;
 
-    Scene* GetScene() const;
+    Scene* GetScene() const { return scene_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -97,9 +98,12 @@ class GameObject : public Object {
         for (auto& child : children_) child->CollectInChildren(out, include_inactive);
     }
     void PropagateActiveChange(bool was_active);
+    // Works out this object's hierarchy state from its parent again, and its subtree's where it changed.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
     bool destroy_pending_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -115,6 +115,92 @@ TEST(Hierarchy, CachedWorldPositionFollowsEveryChangeAboveIt) {
     }
 }
 
+// The hierarchy state is cached per object: after every change it must still agree with a walk up the
+// parents, for the object changed and for everything below it.
+TEST(Hierarchy, CachedActiveInHierarchyFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* change;
+        void (*apply)(World& w, GameObject& root, GameObject& mid, GameObject& leaf, GameObject& other);
+        bool leaf_after;
+    } cases[] = {
+        {"grandparent off", [](auto&, auto& root, auto&, auto&, auto&) { root.SetActive(false); }, false},
+        {"grandparent off and on",
+         [](auto&, auto& root, auto&, auto&, auto&) {
+             root.SetActive(false);
+             root.SetActive(true);
+         },
+         true},
+        {"grandparent back on while the parent is off",
+         [](auto&, auto& root, auto& mid, auto&, auto&) {
+             root.SetActive(false);
+             mid.SetActive(false);
+             root.SetActive(true);
+         },
+         false},
+        {"reparented under an inactive object",
+         [](auto&, auto&, auto&, auto& leaf, auto& other) {
+             other.SetActive(false);
+             leaf.SetParent(&other);
+         },
+         false},
+        {"reparented out of an inactive branch",
+         [](auto&, auto&, auto& mid, auto& leaf, auto& other) {
+             mid.SetActive(false);
+             leaf.SetParent(&other);
+         },
+         true},
+        {"made a root while its old parent is off",
+         [](auto&, auto& root, auto&, auto& leaf, auto&) {
+             root.SetActive(false);
+             leaf.SetParent(nullptr);
+         },
+         true},
+        {"parent destroyed after the leaf moved out",
+         [](auto& w, auto&, auto& mid, auto& leaf, auto& other) {
+             mid.SetActive(false);
+             w.scenes.Destroy(&mid);
+             leaf.SetParent(&other);
+             w.Frame();
+         },
+         true},
+        {"child created under an inactive parent, then the parent on",
+         [](auto&, auto&, auto& mid, auto& leaf, auto&) {
+             mid.SetActive(false);
+             GameObject* late = leaf.CreateChild("Late");
+             EXPECT_FALSE(late->ActiveInHierarchy());
+             mid.SetActive(true);
+             EXPECT_TRUE(late->ActiveInHierarchy());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        Scene* scene = w.scenes.CreateScene("Test");
+        GameObject* root = scene->AddRoot(std::make_unique<GameObject>("Root"));
+        GameObject* other = scene->AddRoot(std::make_unique<GameObject>("Other"));
+        GameObject* mid = root->CreateChild("Mid");
+        GameObject* leaf = mid->CreateChild("Leaf");
+        Probe* probe = leaf->CreateChild("Below")->AddComponent<Probe>();
+        w.Frame();
+
+        c.apply(w, *root, *mid, *leaf, *other);
+        EXPECT_EQ(leaf->ActiveInHierarchy(), c.leaf_after);
+        EXPECT_EQ(probe->IsActiveAndEnabled(), c.leaf_after) << "a component below follows";
+        std::vector<GameObject*> all;
+        auto collect = [&](auto& self, GameObject* o) -> void {
+            all.push_back(o);
+            for (GameObject* child : o->Children()) self(self, child);
+        };
+        for (GameObject* r : scene->RootObjects()) collect(collect, r);
+        for (GameObject* o : all) {
+            bool walked = true;
+            for (GameObject* p = o; p; p = p->Parent()) walked = walked && p->ActiveSelf();
+            EXPECT_EQ(o->ActiveInHierarchy(), walked) << o->Path();
+        }
+    }
+}
+
 TEST(Lifecycle, HooksFollowActivationEnablingAndDestruction) {
     World w;
     Scene* scene = w.scenes.CreateScene("Test");
