@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and runs every test (unit tests, walkthroughs, the screenshot check).
+# Installs what is missing, builds everything under AddressSanitizer + UndefinedBehaviorSanitizer
+# (and the stage explorer optimised), and runs every test (unit tests, walkthroughs, the screenshot
+# check, the explorer on every enabled stage).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset asan
+# The explore tests search each stage for a minute: an optimised explorer gets ten times as far as
+# one under the sanitizers. Only it and what it links are built optimised.
+cmake --preset release
+cmake --build --preset release -j "$jobs" --target varnelo-explore
+cmake --preset asan -DVN_EXPLORER="$PWD/build/release/apps/varnelo-explore"
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 600 "$@"
