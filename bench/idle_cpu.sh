@@ -2,7 +2,8 @@
 # Idle CPU of the game window under a virtual display: the share of one core the process uses over
 # SECONDS while nothing is touched. Screens: "title" (the title, left to settle), "hall" (stage 1's
 # ticket hall, a screen where nothing moves), "room" (stage 1's waiting room, whose stove flickers at
-# 6 frames a second). The stage screens are reached with real clicks (xdotool).
+# 6 frames a second). The stage screens are reached with real clicks (xdotool). Then the same for a
+# bare SDL2 window waiting for input, the floor the figures are held to.
 # usage: bench/idle_cpu.sh [BINARY] [SECONDS]   e.g. bench/idle_cpu.sh build/bench/apps/varnelo 5
 set -euo pipefail
 binary=$(realpath "${1:-build/bench/apps/varnelo}")
@@ -43,8 +44,13 @@ measure() {
         'BEGIN { printf "idle %-6s %.3f of a core over %.1f s\n", screen, (b - a) / hz / (s1 - s0), s1 - s0 }'
 }
 
+# The floor: a bare SDL2 window of the same size waiting for input (bench/bare_window, beside apps/).
+bare=$(dirname "$binary")/../bench/bare_window
 if [ "${VN_IDLE_INSIDE:-}" = 1 ]; then
     for screen in title hall room; do measure "$screen"; done
+    if [ -x "$bare" ]; then
+        "$bare" 0 --idle "$seconds" | awk -v s="$seconds" '/^idle:/ { printf "idle bare   %.3f of a core over %.1f s (bare SDL2 window)\n", $2, s }'
+    fi
 else
     VN_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$binary" "$seconds"
 fi
