@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EndingCase{"BtnEnding_01", 1, {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}}},
         EndingCase{"BtnEnding_02", 2, {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 1, 1}}}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) {
-        return "Ending" + std::to_string(info.param.ending);
+    [](const ::testing::TestParamInfo<EndingCase>& ending_case) {
+        return "Ending" + std::to_string(ending_case.param.ending);
     });
 
 }  // namespace
