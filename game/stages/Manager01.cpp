@@ -49,15 +49,11 @@ const std::map<std::string, Manager01::Row>& Manager01::TapTable() {
 }
 
 std::vector<std::string> Manager01::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager01::Row Manager01::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager01::SceneStart() {

@@ -41,15 +41,11 @@ const std::map<std::string, Manager02::Row>& Manager02::TapTable() {
 }
 
 std::vector<std::string> Manager02::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager02::Row Manager02::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager02::SceneStart() {

@@ -47,15 +47,11 @@ const std::map<std::string, Manager03::Row>& Manager03::TapTable() {
 }
 
 std::vector<std::string> Manager03::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager03::Row Manager03::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager03::SceneStart() {

@@ -64,15 +64,11 @@ const std::map<std::string, Manager04::Row>& Manager04::TapTable() {
 }
 
 std::vector<std::string> Manager04::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager04::Row Manager04::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager04::SceneStart() {

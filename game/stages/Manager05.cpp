@@ -52,15 +52,11 @@ const std::map<std::string, Manager05::Row>& Manager05::TapTable() {
 }
 
 std::vector<std::string> Manager05::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager05::Row Manager05::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager05::SceneStart() {

@@ -50,15 +50,11 @@ const std::map<std::string, Manager06::Row>& Manager06::TapTable() {
 }
 
 std::vector<std::string> Manager06::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager06::Row Manager06::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager06::SceneStart() {

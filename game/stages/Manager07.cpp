@@ -46,15 +46,11 @@ const std::map<std::string, Manager07::Row>& Manager07::TapTable() {
 }
 
 std::vector<std::string> Manager07::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager07::Row Manager07::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager07::SceneStart() {

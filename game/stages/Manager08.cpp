@@ -57,15 +57,11 @@ const std::map<std::string, Manager08::Row>& Manager08::TapTable() {
 }
 
 std::vector<std::string> Manager08::TapTableNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, row] : TapTable()) names.push_back(name);
-    return names;
+    return TapTableKeys(TapTable());
 }
 
 Manager08::Row Manager08::RowFor(const std::string& name) {
-    const auto& table = TapTable();
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return TapTableRow(TapTable(), name);
 }
 
 Task Manager08::SceneStart() {

@@ -10,6 +10,20 @@
 
 namespace vn {
 
+// A stage's tap table (object name -> its handler): the names it answers to, and the handler for a
+// name (none when the table has no row for it).
+template <class Table>
+std::vector<std::string> TapTableKeys(const Table& table) {
+    std::vector<std::string> names;
+    for (const auto& [name, row] : table) names.push_back(name);
+    return names;
+}
+template <class Table>
+typename Table::mapped_type TapTableRow(const Table& table, const std::string& name) {
+    auto it = table.find(name);
+    return it != table.end() ? it->second : nullptr;
+}
+
 // The operations the stage scripts share: item checks and records, the delayed toggle check, the
 // keypad keys' looks, the ticket machine's keyboard, owed follow-up texts, gimmick codes, the bloom,
 // both clear texts and the interlude. Each stage controller derives from it and keeps its own texts
