@@ -1,5 +1,6 @@
 #include "apps/ContentCheck.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -17,6 +18,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 
@@ -260,6 +263,28 @@ std::vector<std::tuple<int, std::string, std::string>> SoundListLines(const std:
     return out;
 }
 
+// A room that is not shown is moved to the right of the screen, so whatever reaches past its left
+// edge shows (and takes taps) at the screen's right edge.
+void RoomEdgeFindings(const std::string& file, GameObject* room, std::vector<ContentFinding>& findings) {
+    const float left_edge = room->transform.Position().x - kLogicalWidth / 2.0f;
+    auto report = [&](GameObject* o, const char* what, const char* effect, float left) {
+        const int past = int(std::lround(left_edge - left));
+        if (past > 0)
+            findings.push_back({file, o->Path(),
+                                std::string(what) + " reaches " + std::to_string(past) +
+                                    " px past its room's left edge: it " + effect +
+                                    " at the right edge of the screen while the room is moved aside"});
+    };
+    Walk(room, [&](GameObject* o) {
+        if (Sprite* s = o->GetComponent<Sprite>()) report(o, "its picture", "shows", s->WorldRect().x);
+        if (BoxCollider* box = o->GetComponent<BoxCollider>()) {
+            const float scale = o->transform.LossyScale().x;
+            report(o, "its tap area", "takes taps",
+                   o->transform.Position().x + (box->center.x - box->size.x / 2) * scale);
+        }
+    });
+}
+
 }  // namespace
 
 ContentCheck::ContentCheck(Engine& engine, fs::path source_dir)
@@ -408,6 +433,9 @@ std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& fil
         findings.push_back({file, screens->Owner()->Path(),
                             "a room of " + std::to_string(screens->settings.size()) +
                                 " screens with no way between them: the toolbar lacks an arrow"});
+    if (screens && screens->settings.size() > 1)
+        for (const ScreenSetting& s : screens->settings)
+            if (s.obj.Get()) RoomEdgeFindings(file, s.obj.Get(), findings);
     auto in_room = [&](const GameObject* o) {
         if (!screens) return false;
         for (const ScreenSetting& s : screens->settings)

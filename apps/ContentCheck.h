@@ -37,7 +37,8 @@ struct ControllerSource {
 //    controls) is left out, as no player runs it;
 //  - every sound the game code, the button table and the scenes' bindings play by name is listed
 //    in sound/names.txt as an effect or as music, and every listed sound has its file;
-//  - every close-up has the back button and every room of several screens has both arrows;
+//  - every close-up has the back button and every room of several screens has both arrows, and no
+//    picture or tap area of a room reaches past its left edge (it would show beside the next room);
 //  - every story text file loads (tags whose word or passage is not in their line are refused);
 //  - every hint_no of the PROGRESS sheet has its HINT row.
 // The tap tables come from the controllers themselves at run time; the literal calls in the stage

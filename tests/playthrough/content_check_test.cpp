@@ -127,6 +127,10 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
     std::string dumped = misspelt.dump();
     misspelt = nlohmann::json::parse(Replaced(dumped, "\"name\":\"Sc00_Dirt\"", "\"name\":\"Sc00_Dirtt\""));
 
+    // The dirt pushed 20 px past the waiting room's left edge shows beside the ticket hall.
+    const nlohmann::json past_edge = nlohmann::json::parse(
+        Replaced(dumped, "\"name\":\"Sc00_Dirt\",\"position\":[-250,", "\"name\":\"Sc00_Dirt\",\"position\":[-300,"));
+
     const std::string bad_index = Replaced(source, "TextShow(\"Common\", 8)", "TextShow(\"Common\", 7)");
     const std::string no_close_up =
         Replaced(source, dirt_body, "void Manager01::TapDirt() {\n    TextShow(\"Common\", 8);\n}");
@@ -163,6 +167,10 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
     } cases[] = {
         {"a misspelt object name", CheckStage(misspelt, source), "scenes/Stage01.json",
          "Manager01's tap table", "no object named Sc00_Dirt"},
+        {"a room's picture past its left edge", CheckStage(past_edge, source), "scenes/Stage01.json",
+         "Rooms/Room0/Sc00_Dirt", "its picture reaches 20 px past its room's left edge"},
+        {"a room's tap area past its left edge", CheckStage(past_edge, source), "scenes/Stage01.json",
+         "Rooms/Room0/Sc00_Dirt", "its tap area reaches 20 px past its room's left edge"},
         {"a text index inside a run", CheckStage(stage, bad_index), "game/stages/Manager01.cpp", "line ",
          "TextShow(\"Common\", 7): line 7 of Stage01/Common does not start a run"},
         {"a room's text with no close-up", CheckStage(stage, no_close_up), "game/stages/Manager01.cpp",
