@@ -21,6 +21,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 
 namespace vn {
@@ -285,6 +286,21 @@ void RoomEdgeFindings(const std::string& file, GameObject* room, std::vector<Con
     });
 }
 
+// Panels draw in the order of their depths over the whole screen, so a panel inside a room or a
+// close-up with a lower depth than theirs draws beneath all of it (the close-up's frame covers it).
+void SunkenPanelFindings(const std::string& file, GameObject* root, std::vector<ContentFinding>& findings) {
+    Walk(root, [&](GameObject* o) {
+        const Panel* panel = o->GetComponent<Panel>();
+        if (!panel) return;
+        const Panel* outer = panel->ParentPanel();
+        if (outer && panel->depth < outer->depth)
+            findings.push_back({file, o->Path(),
+                                "its panel's depth " + std::to_string(panel->depth) + " is below the depth " +
+                                    std::to_string(outer->depth) + " of " + outer->Owner()->Path() +
+                                    " around it: it draws beneath everything there"});
+    });
+}
+
 }  // namespace
 
 ContentCheck::ContentCheck(Engine& engine, fs::path source_dir)
@@ -436,6 +452,8 @@ std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& fil
     if (screens && screens->settings.size() > 1)
         for (const ScreenSetting& s : screens->settings)
             if (s.obj.Get()) RoomEdgeFindings(file, s.obj.Get(), findings);
+    if (screens) SunkenPanelFindings(file, screens->Owner(), findings);
+    if (up) SunkenPanelFindings(file, up->Owner(), findings);
     auto in_room = [&](const GameObject* o) {
         if (!screens) return false;
         for (const ScreenSetting& s : screens->settings)

@@ -39,6 +39,7 @@ struct ControllerSource {
 //    in sound/names.txt as an effect or as music, and every listed sound has its file;
 //  - every close-up has the back button and every room of several screens has both arrows, and no
 //    picture or tap area of a room reaches past its left edge (it would show beside the next room);
+//  - no panel in a room or a close-up has a lower depth than theirs (it would draw beneath them);
 //  - every story text file loads (tags whose word or passage is not in their line are refused);
 //  - every hint_no of the PROGRESS sheet has its HINT row.
 // The tap tables come from the controllers themselves at run time; the literal calls in the stage

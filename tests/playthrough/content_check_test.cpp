@@ -131,6 +131,16 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
     const nlohmann::json past_edge = nlohmann::json::parse(
         Replaced(dumped, "\"name\":\"Sc00_Dirt\",\"position\":[-250,", "\"name\":\"Sc00_Dirt\",\"position\":[-300,"));
 
+    // The lifted tile given a panel of its own (to fade it) beneath the close-ups' panel.
+    nlohmann::json sunken = stage;
+    std::function<void(nlohmann::json&)> sink = [&](nlohmann::json& o) {
+        if (o.value("name", "") == "TileLifted")
+            o["components"].push_back({{"type", "Panel"}, {"fields", {{"depth", 1}}}});
+        if (o.contains("children"))
+            for (auto& child : o["children"]) sink(child);
+    };
+    for (auto& o : sunken["objects"]) sink(o);
+
     const std::string bad_index = Replaced(source, "TextShow(\"Common\", 8)", "TextShow(\"Common\", 7)");
     const std::string no_close_up =
         Replaced(source, dirt_body, "void Manager01::TapDirt() {\n    TextShow(\"Common\", 8);\n}");
@@ -171,6 +181,8 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
          "Rooms/Room0/Sc00_Dirt", "its picture reaches 20 px past its room's left edge"},
         {"a room's tap area past its left edge", CheckStage(past_edge, source), "scenes/Stage01.json",
          "Rooms/Room0/Sc00_Dirt", "its tap area reaches 20 px past its room's left edge"},
+        {"a panel beneath the panel it sits in", CheckStage(sunken, source), "scenes/Stage01.json",
+         "Upscreens/Sc00_Tile/TileLifted", "its panel's depth 1 is below the depth 20 of Upscreens"},
         {"a text index inside a run", CheckStage(stage, bad_index), "game/stages/Manager01.cpp", "line ",
          "TextShow(\"Common\", 7): line 7 of Stage01/Common does not start a run"},
         {"a room's text with no close-up", CheckStage(stage, no_close_up), "game/stages/Manager01.cpp",
