@@ -63,6 +63,9 @@ void GameObject::Awaken() {
 void GameObject::SetParent(GameObject* parent, bool keep_world_position) {
     if (parent == parent_ || parent == this) return;
     const Vec3 world = transform.Position();
+    // Taken before the detach, which leaves the object a root for a moment: moving out of an
+    // inactive branch into an active one must still raise OnEnable, and the reverse OnDisable.
+    const bool was_active = ActiveInHierarchy();
     std::unique_ptr<GameObject> self;
     Scene* scene = scene_;
     if (parent_) {
@@ -72,9 +75,10 @@ void GameObject::SetParent(GameObject* parent, bool keep_world_position) {
     }
     if (!self) return;  // not owned by anything we know: refuse rather than leak or double-own
     if (parent) {
-        parent->AddChild(std::move(self));
+        parent->AddChild(std::move(self), was_active);
     } else if (scene) {
         scene->AddRoot(std::move(self));
+        if (scene_ == scene && was_active != ActiveInHierarchy()) PropagateActiveChange(was_active);
     }
     if (keep_world_position) transform.SetPosition(world);
 }
@@ -87,8 +91,12 @@ std::vector<GameObject*> GameObject::Children() const {
 }
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    const bool was_active = child->ActiveInHierarchy();
+    return AddChild(std::move(child), was_active);
+}
+
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, bool was_active) {
     GameObject* raw = child.get();
-    const bool was_active = raw->ActiveInHierarchy();
     raw->parent_ = this;
     raw->RefreshActiveInHierarchy();
     raw->transform.InvalidateWorld();

@@ -98,6 +98,8 @@ class GameObject : public Object {
         for (auto& child : children_) child->CollectInChildren(out, include_inactive);
     }
     void PropagateActiveChange(bool was_active);
+    // Adopts `child`, raising its hooks against `was_active`, its state before it moved.
+    GameObject* AddChild(std::unique_ptr<GameObject> child, bool was_active);
     // Works out this object's hierarchy state from its parent again, and its subtree's where it changed.
     void RefreshActiveInHierarchy();
 

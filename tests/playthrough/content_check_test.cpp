@@ -128,8 +128,8 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
     misspelt = nlohmann::json::parse(Replaced(dumped, "\"name\":\"Sc00_Dirt\"", "\"name\":\"Sc00_Dirtt\""));
 
     // The dirt pushed 20 px past the waiting room's left edge shows beside the ticket hall.
-    const nlohmann::json past_edge = nlohmann::json::parse(
-        Replaced(dumped, "\"name\":\"Sc00_Dirt\",\"position\":[-250,", "\"name\":\"Sc00_Dirt\",\"position\":[-300,"));
+    const nlohmann::json past_edge = nlohmann::json::parse(Replaced(
+        dumped, "\"name\":\"Sc00_Dirt\",\"position\":[-250,", "\"name\":\"Sc00_Dirt\",\"position\":[-300,"));
 
     // The lifted tile given a panel of its own (to fade it) beneath the close-ups' panel.
     nlohmann::json sunken = stage;

@@ -122,39 +122,56 @@ TEST(Hierarchy, CachedActiveInHierarchyFollowsEveryChangeAboveIt) {
         const char* change;
         void (*apply)(World& w, GameObject& root, GameObject& mid, GameObject& leaf, GameObject& other);
         bool leaf_after;
+        std::vector<std::string> hooks_below;  // what the probe under the leaf heard
     } cases[] = {
-        {"grandparent off", [](auto&, auto& root, auto&, auto&, auto&) { root.SetActive(false); }, false},
+        {"grandparent off",
+         [](auto&, auto& root, auto&, auto&, auto&) { root.SetActive(false); },
+         false,
+         {"Below.OnDisable"}},
         {"grandparent off and on",
          [](auto&, auto& root, auto&, auto&, auto&) {
              root.SetActive(false);
              root.SetActive(true);
          },
-         true},
+         true,
+         {"Below.OnDisable", "Below.OnEnable"}},
         {"grandparent back on while the parent is off",
          [](auto&, auto& root, auto& mid, auto&, auto&) {
              root.SetActive(false);
              mid.SetActive(false);
              root.SetActive(true);
          },
-         false},
+         false,
+         {"Below.OnDisable"}},
         {"reparented under an inactive object",
          [](auto&, auto&, auto&, auto& leaf, auto& other) {
              other.SetActive(false);
              leaf.SetParent(&other);
          },
-         false},
+         false,
+         {"Below.OnDisable"}},
         {"reparented out of an inactive branch",
          [](auto&, auto&, auto& mid, auto& leaf, auto& other) {
              mid.SetActive(false);
              leaf.SetParent(&other);
          },
-         true},
+         true,
+         {"Below.OnDisable", "Below.OnEnable"}},
+        {"moved from one inactive branch into another",
+         [](auto&, auto&, auto& mid, auto& leaf, auto& other) {
+             mid.SetActive(false);
+             other.SetActive(false);
+             leaf.SetParent(&other);
+         },
+         false,
+         {"Below.OnDisable"}},
         {"made a root while its old parent is off",
          [](auto&, auto& root, auto&, auto& leaf, auto&) {
              root.SetActive(false);
              leaf.SetParent(nullptr);
          },
-         true},
+         true,
+         {"Below.OnDisable", "Below.OnEnable"}},
         {"parent destroyed after the leaf moved out",
          [](auto& w, auto&, auto& mid, auto& leaf, auto& other) {
              mid.SetActive(false);
@@ -162,7 +179,8 @@ TEST(Hierarchy, CachedActiveInHierarchyFollowsEveryChangeAboveIt) {
              leaf.SetParent(&other);
              w.Frame();
          },
-         true},
+         true,
+         {"Below.OnDisable", "Below.OnEnable"}},
         {"child created under an inactive parent, then the parent on",
          [](auto&, auto&, auto& mid, auto& leaf, auto&) {
              mid.SetActive(false);
@@ -171,7 +189,8 @@ TEST(Hierarchy, CachedActiveInHierarchyFollowsEveryChangeAboveIt) {
              mid.SetActive(true);
              EXPECT_TRUE(late->ActiveInHierarchy());
          },
-         true},
+         true,
+         {"Below.OnDisable", "Below.OnEnable"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -183,8 +202,10 @@ TEST(Hierarchy, CachedActiveInHierarchyFollowsEveryChangeAboveIt) {
         GameObject* leaf = mid->CreateChild("Leaf");
         Probe* probe = leaf->CreateChild("Below")->AddComponent<Probe>();
         w.Frame();
+        Probe::Journal().clear();
 
         c.apply(w, *root, *mid, *leaf, *other);
+        EXPECT_EQ(Probe::Journal(), c.hooks_below);
         EXPECT_EQ(leaf->ActiveInHierarchy(), c.leaf_after);
         EXPECT_EQ(probe->IsActiveAndEnabled(), c.leaf_after) << "a component below follows";
         std::vector<GameObject*> all;
