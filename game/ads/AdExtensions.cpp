@@ -78,9 +78,9 @@ bool IsJisEscape(const std::vector<unsigned char>& b, std::size_t i) {
 
 }  // namespace
 
-void AdExtensions::MethodCall(std::string_view value, std::source_location where) {
-    AdDebug::Log(StringBuild(std::filesystem::path(where.file_name()).filename().string(), ":", value, "(",
-                             where.line(), ")"));
+void AdExtensions::MethodCall(std::string_view value, CallSite where) {
+    AdDebug::Log(
+        StringBuild(std::filesystem::path(where.file).filename().string(), ":", value, "(", where.line, ")"));
 }
 
 std::string AdExtensions::ColorToUInt(Color color) {

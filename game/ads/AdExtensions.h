@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/CallSite.h"
 #include "platform/core/Math.h"
 
 namespace vn::AdExtension {
@@ -33,8 +33,7 @@ class AdExtensions {
     }
 
     // The caller's file name and line to the ad debug log: "File.cpp:value(42)".
-    static void MethodCall(std::string_view value = {},
-                           std::source_location where = std::source_location::current());
+    static void MethodCall(std::string_view value = {}, CallSite where = CallSite::Here());
 
     template <class E>
     requires std::is_enum_v<E>
