@@ -228,35 +228,45 @@ class Builder {
     }
 
     std::unique_ptr<GameObject> BuildPrefabRoot(const std::string& name) {
+        // Prefab names are folder/word paths; anything else could reach outside the content folder.
+        if (name.empty() || name.find_first_of("\\.") != std::string::npos || name.front() == '/') {
+            error = "bad prefab name \"" + name + "\"";
+            return nullptr;
+        }
         if (prefab_stack_.count(name)) {
             error = "prefab \"" + name + "\" contains itself";
             return nullptr;
         }
-        const std::string path = loader_.ContentDir() + "/prefabs/" + name + ".json";
+        const std::string label = "prefabs/" + name + ".json";
         std::string read_error;
-        auto file = ReadJsonFile(path, read_error);
+        auto file = ReadJsonFile(loader_.ContentDir() + "/" + label, read_error);
         if (!file) {
-            error = "prefabs/" + name + ".json: " + read_error;
-            return nullptr;
-        }
-        if (!file->is_object() || !file->contains("root")) {
-            error = "prefabs/" + name + ".json: /: expected {\"root\": {...}}";
-            return nullptr;
-        }
-        if (NestedDeeperThan(*file, kMaxJsonDepth)) {
-            error = TooDeep("prefabs/" + name + ".json");
+            error = label + ": " + read_error;
             return nullptr;
         }
         prefab_stack_.insert(name);
+        auto root = BuildPrefabDocument(label, *file);
+        prefab_stack_.erase(name);
+        return root;
+    }
+
+    std::unique_ptr<GameObject> BuildPrefabDocument(const std::string& label, const json& file) {
+        if (!file.is_object() || !file.contains("root")) {
+            error = label + ": /: expected {\"root\": {...}}";
+            return nullptr;
+        }
+        if (NestedDeeperThan(file, kMaxJsonDepth)) {
+            error = TooDeep(label);
+            return nullptr;
+        }
         Document doc;
-        doc.label = "prefabs/" + name + ".json";
+        doc.label = label;
         doc.prefab = true;
-        auto root = BuildObject(doc, (*file)["root"], "/root");
+        auto root = BuildObject(doc, file["root"], "/root");
         if (root) {
             doc.roots = {root.get()};
             if (!FillFields(doc)) root.reset();
         }
-        prefab_stack_.erase(name);
         return root;
     }
 
@@ -494,13 +504,18 @@ BuildResult SceneLoader::BuildFromJson(const std::string& label, const json& doc
 }
 
 std::unique_ptr<GameObject> SceneLoader::BuildPrefab(const std::string& name, std::string& error) const {
-    if (name.empty() || name.find_first_of("\\.") != std::string::npos || name.front() == '/') {
-        error = "bad prefab name \"" + name + "\"";
-        return nullptr;
-    }
     std::set<std::string> prefab_stack;
     Builder builder(*this, prefab_stack);
     auto root = builder.BuildPrefabRoot(name);
+    if (!root) error = builder.error;
+    return root;
+}
+
+std::unique_ptr<GameObject> SceneLoader::BuildPrefabFromJson(const std::string& label, const json& document,
+                                                             std::string& error) const {
+    std::set<std::string> prefab_stack;
+    Builder builder(*this, prefab_stack);
+    auto root = builder.BuildPrefabDocument(label, document);
     if (!root) error = builder.error;
     return root;
 }

@@ -33,6 +33,9 @@ class SceneLoader {
     BuildResult BuildScene(const std::string& name) const;
     BuildResult BuildFromJson(const std::string& label, const nlohmann::json& document) const;
     std::unique_ptr<GameObject> BuildPrefab(const std::string& name, std::string& error) const;
+    // A prefab file's document, `label` naming it in errors.
+    std::unique_ptr<GameObject> BuildPrefabFromJson(const std::string& label, const nlohmann::json& document,
+                                                    std::string& error) const;
     std::unique_ptr<GameObject> Clone(const GameObject& original) const;
     // The copyable description of a live tree (registered fields only), as Clone uses it.
     nlohmann::json Describe(const GameObject& root) const;

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/positon: unknown key"},
         BadScene{"missing prefab", R"([{"prefab": "Nowhere"}])",
                  "/objects/0/prefab: prefabs/Nowhere.json: cannot open"},
+        BadScene{"prefab instance reaching outside the content folder", R"([{"prefab": "../scenes/Broken"}])",
+                 "/objects/0/prefab: bad prefab name \"../scenes/Broken\""},
         // Each of these threw from the JSON library and ended the process.
         BadScene{"name of the wrong type", R"([{"name": []}])", "/objects/0/name: expected a string"},
         BadScene{"override path of the wrong type", R"([{"prefab": "Lamp", "overrides": [{"path": 3}]}])",
