@@ -235,11 +235,19 @@ std::optional<nlohmann::json> AdDataUtility::CachedJson(const std::string& name)
         return std::nullopt;
     }
     const std::optional<std::string> text = ReadFile(cache);
-    if (!text || text->empty()) {
+    if (!text) {
         AdDebug::LogWarning("File Not Contents!: " + name);
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    return ParseCatalogue(name, *text);
+}
+
+std::optional<nlohmann::json> AdDataUtility::ParseCatalogue(const std::string& name, std::string_view text) {
+    if (text.empty()) {
+        AdDebug::LogWarning("File Not Contents!: " + name);
+        return std::nullopt;
+    }
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         Log::Warn("FromJsonOverwrite Error!! : " + name + " (not JSON); the default is used");
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ads/AdData.h"
@@ -44,16 +45,14 @@ class AdDataUtility {
     // empty or does not decode.
     template <class T>
     static T FromJson(const std::string& name) {
-        T record{};
         const std::optional<nlohmann::json> json = CachedJson(name);
-        if (!json) return record;
-        try {
-            DecodeCatalogue(*json, record);
-        } catch (const std::exception& e) {
-            Log::Warn("FromJsonOverwrite Error!! : " + name + " (" + e.what() + "); the default is used");
-            return T{};
-        }
-        return record;
+        return json ? Decode<T>(name, *json) : T{};
+    }
+    // The same over the text of catalogue NAME.
+    template <class T>
+    static T FromJsonText(const std::string& name, std::string_view text) {
+        const std::optional<nlohmann::json> json = ParseCatalogue(name, text);
+        return json ? Decode<T>(name, *json) : T{};
     }
 
   private:
@@ -66,6 +65,18 @@ class AdDataUtility {
     static bool JsonUpdate(const std::string& name, const std::string& json);
     static void LastWriteDateTime(const std::string& name);
     static std::optional<nlohmann::json> CachedJson(const std::string& name);
+    static std::optional<nlohmann::json> ParseCatalogue(const std::string& name, std::string_view text);
+    template <class T>
+    static T Decode(const std::string& name, const nlohmann::json& json) {
+        T record{};
+        try {
+            DecodeCatalogue(json, record);
+        } catch (const std::exception& e) {
+            Log::Warn("FromJsonOverwrite Error!! : " + name + " (" + e.what() + "); the default is used");
+            return T{};
+        }
+        return record;
+    }
     static std::filesystem::path CachePath(const std::string& name);
     static void Advance(std::size_t count);
 };

@@ -1,6 +1,7 @@
 #include "game/data/DataFile.h"
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -74,14 +75,23 @@ void DataFile::DataLoad() {
         Log::Warn("DataFile: cannot read " + path.string());
         return;
     }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        AddEntries(line);
-    }
+    std::ostringstream text;
+    text << in.rdbuf();
     if (in.bad()) {
         Log::Warn("DataFile: read error in " + path.string() + "; table left empty");
-        mapinfo.clear();
+        return;
+    }
+    LoadText(text.str());
+}
+
+void DataFile::LoadText(std::string_view text) {
+    mapinfo.clear();
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        AddEntries(line);
     }
 }
 

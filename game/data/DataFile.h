@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/task/Task.h"
 
@@ -23,6 +24,8 @@ class DataFile {
     static void DataLoad();
     // The same parsing over the built-in "StageData" asset of the "myresources" bundle.
     static void StandaloneDataLoad();
+    // Replaces mapinfo with the entries of a file's text, line by line ("\r\n" or "\n").
+    static void LoadText(std::string_view text);
     // Writes every entry, sorted by key and joined by "&", replacing the file in one step.
     static void Create();
     static void CommandInfo();

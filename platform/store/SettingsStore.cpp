@@ -24,7 +24,7 @@ void SettingsStore::SetCurrent(SettingsStore* store) { g_current_store = store; 
 namespace {
 
 using Json = nlohmann::json;
-using Values = std::map<std::string, SettingsValue, std::less<>>;
+using Values = SettingsValues;
 
 constexpr int kFormatVersion = 1;
 
@@ -69,7 +69,7 @@ std::optional<SettingsValue> ParseEntry(const Json& entry) {
 }
 
 // Everything or nothing: a file with one bad entry is kept aside whole rather than half-trusted.
-std::optional<Values> ParseSettings(const std::string& text, std::string* reason) {
+std::optional<Values> ParseSettings(std::string_view text, std::string* reason) {
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         *reason = "not valid JSON";
@@ -125,6 +125,14 @@ SettingsStore SettingsStore::Open(std::filesystem::path path) {
     SettingsStore store(std::move(path));
     store.Load();
     return store;
+}
+
+std::optional<SettingsValues> SettingsStore::ParseText(std::string_view text, std::string* reason) {
+    return ParseSettings(text, reason);
+}
+
+std::string SettingsStore::FormatText(const SettingsValues& values) {
+    return Serialize(values);
 }
 
 SettingsStore::SettingsStore(SettingsStore&& other) noexcept

@@ -12,6 +12,7 @@
 namespace vn {
 
 using SettingsValue = std::variant<std::string, std::int32_t, float>;
+using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 
 // The game's key-value settings: one JSON file in the user's data folder that keeps each value's
 // type. Writes stay in memory until Save() (or the destructor, or every Set with autosave on) and
@@ -22,6 +23,11 @@ class SettingsStore {
     // A missing file is an empty store; an unreadable or corrupt one is logged, kept as
     // "<name>.corrupt-<n>" and replaced by an empty store.
     static SettingsStore Open(std::filesystem::path path);
+    // The values of a settings file's text, all or none: none, with the reason, for text that is
+    // not a settings file or holds one bad entry.
+    static std::optional<SettingsValues> ParseText(std::string_view text, std::string* reason);
+    // The text Save writes for these values.
+    static std::string FormatText(const SettingsValues& values);
 
     // The game's store, installed by the engine (game code reads and writes settings through it).
     static SettingsStore* Current();
@@ -65,7 +71,7 @@ class SettingsStore {
     V Get(const std::string& key, V default_value) const;
 
     std::filesystem::path path_;
-    std::map<std::string, SettingsValue, std::less<>> values_;
+    SettingsValues values_;
     mutable std::set<std::string, std::less<>> type_warned_;
     bool dirty_ = false;
     bool auto_save_ = false;
