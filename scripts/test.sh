@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer + UndefinedBehaviorSanitizer
 # (and the stage explorer optimised), and runs every test (unit tests, walkthroughs, the screenshot
-# check, the explorer on every enabled stage).
+# check, the explorer on every enabled stage), then fuzzes each reader of outside data for a while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
@@ -13,3 +13,8 @@ cmake --build --preset release -j "$jobs" --target varnelo-explore
 cmake --preset asan -DVN_EXPLORER="$PWD/build/release/apps/varnelo-explore"
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 600 "$@"
+# The readers of outside data under libFuzzer (clang): each target's kept regression inputs once,
+# then ten seconds of fuzzing from its seeds.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+fuzz/run.sh 10
