@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
+#include "platform/render/SvgSize.h"
+
 namespace vn {
 
 namespace {
@@ -21,12 +25,16 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) 
     return read;
 }
 
-}  // namespace
+bool IsSvg(const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return false;
+    const bool svg = IMG_isSVG(rw) != 0;
+    SDL_RWclose(rw);
+    return svg;
+}
 
-ImageFile LoadImageFile(const std::string& path, std::string& error) {
+ImageFile Decode(std::string bytes, std::string& error) {
     ImageFile image;
-    std::string bytes;
-    if (!ReadWhole(path, bytes, error)) return image;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) {
         error = SDL_GetError();
@@ -40,6 +48,28 @@ ImageFile LoadImageFile(const std::string& path, std::string& error) {
     }
     image.size = {float(image.pixels->w), float(image.pixels->h)};
     if (svg) image.svg = std::make_shared<const std::string>(std::move(bytes));
+    return image;
+}
+
+}  // namespace
+
+ImageFile LoadImageFile(const std::string& path, std::string& error) {
+    std::string bytes;
+    if (!ReadWhole(path, bytes, error)) return {};
+    return Decode(std::move(bytes), error);
+}
+
+ImageFile LoadPicture(const std::string& path, std::string& error) {
+    std::string bytes;
+    if (!ReadWhole(path, bytes, error)) return {};
+    const std::optional<Vec2> size = IsSvg(bytes) ? SvgDeclaredSize(bytes) : std::nullopt;
+    if (!size) return Decode(std::move(bytes), error);
+    // Rasterised a pixel wide, the file is parsed as it will be when drawn, so a picture that cannot
+    // be read still fails here, where it is loaded.
+    if (!RasteriseSvg(bytes, 1, error)) return {};
+    ImageFile image;
+    image.size = *size;
+    image.svg = std::make_shared<const std::string>(std::move(bytes));
     return image;
 }
 

@@ -48,12 +48,15 @@ bool SdlRenderer::Check(int result, const char* call) {
 TextureId SdlRenderer::LoadTexture(const std::string& path) {
     if (auto it = by_path_.find(path); it != by_path_.end()) return it->second;
     std::string error;
-    ImageFile image = LoadImageFile(path, error);
+    ImageFile image = LoadPicture(path, error);
     TextureId id = 0;
-    if (!image.pixels) {
+    if (!image.pixels && !image.svg) {
         Log::Warn("render: cannot load picture " + path + ": " + error);
     } else if (!Draws()) {
         id = textures_.Add(nullptr, image.size);
+    } else if (!image.pixels) {
+        // Rasterised when first drawn, at the size it is drawn.
+        id = textures_.Add(nullptr, image.size, std::move(image.svg));
     } else if (TexturePtr texture{SDL_CreateTextureFromSurface(renderer_.get(), image.pixels.get())}) {
         Check(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
         Check(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
@@ -159,7 +162,7 @@ VectorRasters::Raster SdlRenderer::TextureFor(TextureId id, const TextureStore::
     const float scale = PixelScale();
     const Vec2 covered{quad.dst.w * scale / std::fabs(quad.uv.w), quad.dst.h * scale / std::fabs(quad.uv.h)};
     const int width = VectorRasters::RasterWidth(entry.size, covered);
-    if (width == entry.texels_w) return own;
+    if (own.texture && width == entry.texels_w) return own;
     const VectorRasters::Raster sharp = rasters_.Get(renderer_.get(), id, *entry.svg, width);
     return sharp.texture ? sharp : own;
 }
@@ -180,8 +183,9 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         q.uv = RectF{0, 0, 1, 1};
     } else {
         const TextureStore::Entry* entry = textures_.Find(q.texture);
-        if (!entry || !entry->texture) return;
+        if (!entry || (!entry->texture && !entry->svg)) return;
         const VectorRasters::Raster raster = TextureFor(q.texture, *entry, q);
+        if (!raster.texture) return;
         texture = raster.texture;
         texels_w = raster.texels_w;
         texels_h = raster.texels_h;

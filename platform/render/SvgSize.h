@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace vn {
+
+// The size an SVG declares on its root element when both width and height are written as whole
+// pixels ("720", "720px"), which is what SDL_image lays it out at. nullopt for anything else (units,
+// fractions, percentages, a size only in the viewBox): those are rasterised to learn their size.
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg);
+
+}  // namespace vn
