@@ -4,6 +4,7 @@
 
 #include "apps/AppSetup.h"
 #include "apps/EmbeddedDevServer.h"
+#include "platform/audio/DeviceAudio.h"
 #include "platform/core/Log.h"
 #include "platform/player/Player.h"
 #include "platform/render/RenderBackend.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<vn::DevServer> devserver;
     if (args->devserver) devserver = vn::StartEmbeddedDevServer(args->engine.content_dir);
     vn::InstallBuildSettings(args->sets, devserver.get());
+    args->engine.audio_device = vn::CreateAudio;
     vn::Engine engine(args->engine);
     if (!engine.Init()) {
         std::fprintf(stderr,

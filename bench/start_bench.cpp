@@ -23,6 +23,7 @@
 #include "apps/EmbeddedDevServer.h"
 #include "game/app/BuildConfig.h"
 #include "game/engine/TitleManager.h"
+#include "platform/audio/DeviceAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
@@ -54,6 +55,7 @@ int RunGame(bool window, bool title, const std::string& data_dir, const char* st
         args->engine.audio = false;
         args->engine.seed = 1;
     }
+    if (window) args->engine.audio_device = vn::CreateAudio;
     vn::RegisterAllComponents();
     vn::InstallBuildSettings(args->sets, nullptr);
     vn::Engine engine(args->engine);

@@ -70,8 +70,7 @@ class AudioBackend {
     int next_listener_ = 1;
 };
 
-// SDL_mixer on the default device; without one, one log line and the silent backend.
-std::unique_ptr<AudioBackend> CreateAudio(const std::string& sound_root_dir);
+// The audio device is platform/audio/DeviceAudio.h's CreateAudio, in its own library.
 std::unique_ptr<AudioBackend> CreateSilentAudio(const std::string& sound_root_dir);
 
 }  // namespace vn

@@ -19,6 +19,13 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string sound_root_dir, std::st
         error = "SDL audio: " + audio.Error();
         return nullptr;
     }
+    SdlContext::ProvideMixer(
+        [](std::string& why) {
+            // Without Ogg, WAV still plays and each .ogg logs when it fails to load.
+            if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) why = Mix_GetError();
+            return true;
+        },
+        [] { Mix_Quit(); });
     SdlContext mixer(SdlContext::Part::Mixer);
     if (!mixer.Held()) {
         error = "SDL_mixer: " + mixer.Error();

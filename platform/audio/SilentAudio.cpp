@@ -59,6 +59,10 @@ float SilentAudio::ChannelVolume(int channel) const {
     return channel >= 0 && channel < kChannels && channels_[channel] ? channels_[channel]->volume : 0.f;
 }
 
+bool SilentAudio::ChannelLoops(int channel) const {
+    return ChannelIsPlaying(channel) && channels_[channel]->loop;
+}
+
 bool SilentAudio::ChannelIsPlaying(int channel) const {
     return channel >= 0 && channel < kChannels && channels_[channel].has_value();
 }

@@ -26,6 +26,7 @@ class SilentAudio : public AudioBackend {
     void ChannelPause(int channel) override;
     void ChannelResume(int channel) override;
     float ChannelVolume(int channel) const;
+    bool ChannelLoops(int channel) const;
 
     void Update(double realtime) override;
 

@@ -125,8 +125,13 @@ bool Engine::Init() {
     }
     ui_->SetArtRoot(options_.content_dir + "/art");
     ui_->InstallPicking();
-    audio_ = options_.audio ? CreateAudio(options_.content_dir + "/sound")
-                            : CreateSilentAudio(options_.content_dir + "/sound");
+    const std::string sound_root = options_.content_dir + "/sound";
+    if (options_.audio && options_.audio_device) {
+        audio_ = options_.audio_device(sound_root);
+    } else {
+        if (options_.audio) Log::Error("audio: this program links no audio device; the game plays silently");
+        audio_ = CreateSilentAudio(sound_root);
+    }
     AudioBackend::SetCurrent(audio_.get());
     last_ticks_ = SDL_GetPerformanceCounter();
     return true;

@@ -35,6 +35,9 @@ struct EngineOptions {
     double step = 1.0 / 60;
     std::optional<std::uint64_t> seed;  // the random source's seed; unset = random
     bool audio = true;                  // false: the silent backend
+    // The sound card's backend (DeviceAudio.h's CreateAudio), given by the programs that link it;
+    // `audio` without it plays silently and says so.
+    std::function<std::unique_ptr<AudioBackend>(const std::string& sound_root_dir)> audio_device;
     std::string window_title = "varnelo";
     int window_width = 405;
     int window_height = 720;

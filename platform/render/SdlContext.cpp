@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <array>
@@ -15,6 +14,8 @@ namespace {
 
 std::mutex g_mutex;
 std::array<int, 5> g_holders{};
+SdlContext::StartCall g_mixer_start = nullptr;
+SdlContext::StopCall g_mixer_stop = nullptr;
 
 int& HoldersOf(SdlContext::Part part) {
     return g_holders[static_cast<std::size_t>(part)];
@@ -40,10 +41,12 @@ StartResult Start(SdlContext::Part part) {
             // SVG is built into SDL_image; without PNG the SVG art still loads.
             if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return {true, IMG_GetError()};
             return {};
-        case SdlContext::Part::Mixer:
-            // Without Ogg, WAV still plays and each .ogg logs when it fails to load.
-            if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) return {true, Mix_GetError()};
-            return {};
+        case SdlContext::Part::Mixer: {
+            if (!g_mixer_start) return {false, "SDL_mixer is not linked into this program"};
+            StartResult result;
+            result.started = g_mixer_start(result.error);
+            return result;
+        }
     }
     return {false, "unknown SDL part"};
 }
@@ -63,7 +66,7 @@ void Stop(SdlContext::Part part) {
             IMG_Quit();
             break;
         case SdlContext::Part::Mixer:
-            Mix_Quit();
+            if (g_mixer_stop) g_mixer_stop();
             break;
     }
 }
@@ -113,6 +116,12 @@ void SdlContext::Release() {
     Stop(part_);
     // Other code (the input source's event subsystem) may still hold parts of SDL we never saw.
     if (NothingHeld() && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void SdlContext::ProvideMixer(StartCall start, StopCall stop) {
+    std::lock_guard lock(g_mutex);
+    g_mixer_start = start;
+    g_mixer_stop = stop;
 }
 
 int SdlContext::Holders(Part part) {

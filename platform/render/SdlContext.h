@@ -25,6 +25,13 @@ class SdlContext {
 
     static int Holders(Part part);
 
+    // SDL_mixer is linked only by the audio device's library, which gives the Mixer part its start
+    // (false when it cannot start; `error` also set when it starts without an optional decoder) and
+    // stop before holding it. Holding the Mixer part without them fails.
+    using StartCall = bool (*)(std::string& error);
+    using StopCall = void (*)();
+    static void ProvideMixer(StartCall start, StopCall stop);
+
   private:
     void Release();
 

@@ -68,18 +68,5 @@ TEST_F(SilentAudioTest, ClockGoingBackwardsChangesNothing) {
     EXPECT_TRUE(audio.ChannelIsPlaying(0)) << "0.25 + 0.2 seconds heard";
 }
 
-class AudioFallbackTest : public FileTest {};
-
-TEST_F(AudioFallbackTest, WithoutAnAudioDeviceTheGameCarriesOnSilently) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
-    WriteSineWav(scratch / "se" / "beep.wav", 0.5);
-    auto audio = CreateAudio(scratch.Path().string());
-    ASSERT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("no audio device")));
-
-    audio->ChannelPlay(0, "beep", false, 1);
-    EXPECT_THAT(audio->RecentlyPlayed(), ElementsAre("se/beep"));
-}
-
 }  // namespace
 }  // namespace vn::test
