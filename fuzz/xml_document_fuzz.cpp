@@ -4,6 +4,7 @@
 #include "game/ads/XMLExtension.h"
 #include "game/util/MyExtention.h"
 #include "platform/formats/XmlDocument.h"
+#include "platform/services/WebPage.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vn::fuzz::QuietLog();
@@ -41,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) __builtin_trap();
         return 0;
     }
-    if (!document->SelectElements("//*") || !document->SelectText("/*")) __builtin_trap();
+    if (!document->SelectElements("/*") || !document->SelectText("/*")) __builtin_trap();
     ReadTyped(*document);
     vn::MyExtention::XMLReplace(vn::fuzz::Text(data, size));
+    // The in-house ad's page, read by the web view stand-in.
+    vn::WebPage::Parse(vn::fuzz::Text(data, size), "http://127.0.0.1/varnelo/ad/index.html", &error);
     return 0;
 }

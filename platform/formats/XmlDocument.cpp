@@ -1,6 +1,8 @@
 #include "platform/formats/XmlDocument.h"
 
 #include <pugixml.hpp>
+#include <utility>
+#include <vector>
 
 namespace vn {
 namespace {
@@ -15,6 +17,23 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
     }
 }
 
+// Settings documents and pages nest a few levels. Far past that a download is broken or hostile, and
+// reading it would recurse as deep, and gather the text of every nested element once per level.
+constexpr int kMaxDepth = 256;
+
+// Walked without recursion, so even a document nested thousands deep is measured safely.
+bool NestedDeeperThan(const pugi::xml_node& root, int limit) {
+    std::vector<std::pair<pugi::xml_node, int>> pending = {{root, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > limit) return true;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element) pending.emplace_back(child, depth + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 XmlDocument::XmlDocument() : document_(std::make_unique<pugi::xml_document>()) {}
@@ -27,6 +46,10 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string
     const pugi::xml_parse_result result = document.document_->load_buffer(text.data(), text.size());
     if (!result) {
         if (error) *error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+        return std::nullopt;
+    }
+    if (NestedDeeperThan(*document.document_, kMaxDepth)) {
+        if (error) *error = "elements nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
     return document;

@@ -24,7 +24,7 @@ struct XmlElement {
 class XmlDocument {
   public:
     // None, with the parser's message and offset in `error` when given, for text that is not
-    // well-formed XML.
+    // well-formed XML, and for a document whose elements nest deeper than 256 levels.
     static std::optional<XmlDocument> Parse(std::string_view text, std::string* error = nullptr);
 
     XmlDocument(XmlDocument&&) noexcept;
