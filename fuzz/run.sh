@@ -9,7 +9,8 @@
 # fuzz/regressions/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=build/fuzz/fuzz
+root=$PWD
+bin=$root/build/fuzz/fuzz
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
@@ -20,10 +21,10 @@ targets() {
 # The dictionary of a target's input format, when it has one.
 dictionary_args() {
     case "$1" in
-        scene_loader_fuzz) echo "-dict=fuzz/dict/scene.dict" ;;
-        story_text_fuzz) echo "-dict=fuzz/dict/story_text.dict" ;;
-        xml_document_fuzz | settings_document_fuzz) echo "-dict=fuzz/dict/xml.dict" ;;
-        settings_store_fuzz | init_answer_fuzz | catalogue_fuzz) echo "-dict=fuzz/dict/json.dict" ;;
+        scene_loader_fuzz) echo "-dict=$root/fuzz/dict/scene.dict" ;;
+        story_text_fuzz) echo "-dict=$root/fuzz/dict/story_text.dict" ;;
+        xml_document_fuzz | settings_document_fuzz) echo "-dict=$root/fuzz/dict/xml.dict" ;;
+        settings_store_fuzz | init_answer_fuzz | catalogue_fuzz) echo "-dict=$root/fuzz/dict/json.dict" ;;
     esac
 }
 
@@ -35,16 +36,18 @@ prepare() {
 
 # -timeout: an input that takes over a second is a finding; -rss_limit_mb: so is one that needs 2 GB.
 common_args() {
-    echo "-timeout=2 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/artifacts/$1/ $(dictionary_args "$1")"
+    echo "-timeout=2 -rss_limit_mb=2048 -artifact_prefix=$root/build/fuzz/artifacts/$1/ $(dictionary_args "$1")"
 }
 
 if [[ "${1:-}" == "--long" ]]; then
     target=${2:?usage: fuzz/run.sh --long TARGET [LIBFUZZER-ARG...]}
     shift 2
     prepare "$target"
+    # With -jobs, libFuzzer writes a log per job into the working folder.
+    cd "build/fuzz/artifacts/$target"
     # shellcheck disable=SC2046
     exec "$bin/$target" $(common_args "$target") -print_final_stats=1 "$@" \
-        "build/fuzz/corpus/$target" "fuzz/corpus/$target"
+        "$root/build/fuzz/corpus/$target" "$root/fuzz/corpus/$target"
 fi
 
 seconds=${1:-10}
