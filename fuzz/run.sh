@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets built by `cmake --preset fuzz && cmake --build --preset fuzz`.
-#   fuzz/run.sh [SECONDS]                      every target: its kept regression inputs once, then
+#   fuzz/run.sh [SECONDS]                      every target (as many at once as there are cores):
+#                                              its kept regression inputs once, then
 #                                              SECONDS (default 10) of fuzzing from its seeds
 #   fuzz/run.sh --long TARGET [LIBFUZZER-ARG...]  one target until stopped (or -runs=N,
 #                                              -max_total_time=S, -workers=N -jobs=N); what it finds
@@ -50,24 +51,49 @@ if [[ "${1:-}" == "--long" ]]; then
         "$root/build/fuzz/corpus/$target" "$root/fuzz/corpus/$target"
 fi
 
-seconds=${1:-10}
-for target in $(targets); do
-    prepare "$target"
-    regressions=(fuzz/regressions/"$target"/*)
+# One target's short run; its summary line on success, its log's end on a fault.
+short_run() {
+    local target=$1 seconds=$2 log="build/fuzz/artifacts/$1"
+    local regressions=(fuzz/regressions/"$target"/*)
     if [[ -e "${regressions[0]}" ]]; then
         # shellcheck disable=SC2046
-        "$bin/$target" $(common_args "$target") "${regressions[@]}" > "build/fuzz/artifacts/$target/regressions.log" 2>&1 ||
-            { cat "build/fuzz/artifacts/$target/regressions.log" >&2; echo "fuzz: $target fails a kept regression input" >&2; exit 1; }
+        if ! "$bin/$target" $(common_args "$target") "${regressions[@]}" > "$log/regressions.log" 2>&1; then
+            tail -n 60 "$log/regressions.log" >&2
+            echo "fuzz: $target fails a kept regression input" >&2
+            return 1
+        fi
     fi
+    local work
     work=$(mktemp -d)
+    local status=0
     # shellcheck disable=SC2046
-    if ! "$bin/$target" $(common_args "$target") -max_total_time="$seconds" -print_final_stats=1 \
-            "$work" "fuzz/corpus/$target" > "build/fuzz/artifacts/$target/run.log" 2>&1; then
-        rm -rf "$work"
-        tail -n 60 "build/fuzz/artifacts/$target/run.log" >&2
-        echo "fuzz: $target found a fault (input in build/fuzz/artifacts/$target/)" >&2
-        exit 1
-    fi
+    "$bin/$target" $(common_args "$target") -max_total_time="$seconds" -print_final_stats=1 \
+        "$work" "fuzz/corpus/$target" > "$log/run.log" 2>&1 || status=$?
     rm -rf "$work"
-    echo "fuzz: $target $(grep -o 'stat::number_of_executed_units: [0-9]*' "build/fuzz/artifacts/$target/run.log" | grep -o '[0-9]*$') runs in ${seconds} s, no fault"
+    if [[ $status -ne 0 ]]; then
+        tail -n 60 "$log/run.log" >&2
+        echo "fuzz: $target found a fault (input in $log/)" >&2
+        return 1
+    fi
+    echo "fuzz: $target $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log/run.log" | grep -o '[0-9]*$') runs in $seconds s, no fault"
+}
+
+# As many targets at once as there are cores (each is one process).
+seconds=${1:-10}
+parallel=$(nproc 2>/dev/null || echo 1)
+failed=0
+running=0
+for target in $(targets); do
+    prepare "$target"
+    short_run "$target" "$seconds" &
+    running=$((running + 1))
+    if [[ $running -ge $parallel ]]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
 done
+while [[ $running -gt 0 ]]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+exit $failed
