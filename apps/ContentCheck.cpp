@@ -1,5 +1,6 @@
 #include "apps/ContentCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 
@@ -286,6 +288,20 @@ void RoomEdgeFindings(const std::string& file, GameObject* room, std::vector<Con
     });
 }
 
+// The rooms every scene lists for its screens ("Rooms/Room0" as "待合室"), read from the documents.
+void ListedRooms(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "ScreenManager" && node.contains("fields") &&
+            node["fields"].contains("settings") && node["fields"]["settings"].is_array())
+            for (const auto& setting : node["fields"]["settings"])
+                if (setting.is_object() && setting.value("name", "") != "")
+                    out.insert(setting.value("name", ""));
+        for (const auto& [key, value] : node.items()) ListedRooms(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) ListedRooms(value, out);
+    }
+}
+
 // Panels draw in the order of their depths over the whole screen, so a panel inside a room or a
 // close-up with a lower depth than theirs draws beneath all of it (the close-up's frame covers it).
 void SunkenPanelFindings(const std::string& file, GameObject* root, std::vector<ContentFinding>& findings) {
@@ -307,6 +323,40 @@ ContentCheck::ContentCheck(Engine& engine, fs::path source_dir)
     : engine_(engine), content_dir_(engine.Options().content_dir), source_dir_(std::move(source_dir)) {
     if (auto list = ReadText(content_dir_ / "sound" / "names.txt"))
         for (const auto& [line, kind, name] : SoundListLines(*list)) sounds_.insert(kind + " " + name);
+    for (const std::string& name : JsonFiles(content_dir_ / "scenes", false))
+        if (auto text = ReadText(content_dir_ / "scenes" / name)) {
+            const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+            if (!document.is_discarded()) ListedRooms(document, rooms_);
+        }
+}
+
+// A panel copied from another stage's scene keeps that stage's place in its heading, so a label
+// outside the rooms and close-ups that names a room must name one of this stage's own.
+void ContentCheck::ForeignRoomFindings(const std::string& file, const std::vector<GameObject*>& roots,
+                                       const ScreenManager& screens, const UpscreenManager* up,
+                                       std::vector<ContentFinding>& findings) const {
+    std::vector<std::string> own;
+    for (const ScreenSetting& s : screens.settings)
+        if (!s.name.empty()) own.push_back(s.name);
+    if (own.empty()) return;
+    for (GameObject* root : roots)
+        Walk(root, [&](GameObject* o) {
+            const Label* label = o->GetComponent<Label>();
+            if (!label || Below(o, screens.Owner()) || (up && Below(o, up->Owner()))) return;
+            const std::string text = label->VisibleText();
+            auto names = [&](const std::string& room) { return text.find(room) != std::string::npos; };
+            if (std::any_of(own.begin(), own.end(), names)) return;
+            for (const std::string& room : rooms_)
+                if (names(room)) {
+                    std::string listed;
+                    for (const std::string& r : own) listed += (listed.empty() ? "" : ", ") + r;
+                    findings.push_back({file, o->Path(),
+                                        "its text \"" + text + "\" names " + room +
+                                            ", a room of another stage, and none of this stage's (" + listed +
+                                            ")"});
+                    return;
+                }
+        });
 }
 
 std::optional<ContentFinding> ContentCheck::SoundFinding(const std::string& file, const std::string& where,
@@ -463,6 +513,7 @@ std::vector<ContentFinding> ContentCheck::CheckBuiltScene(const std::string& fil
 
     GameManager* stage = FindComponent<GameManager>(roots);
     if (!stage) return findings;
+    if (screens) ForeignRoomFindings(file, roots, *screens, up, findings);
     const std::string type = stage->TypeName();
     for (const std::string& name : stage->TapTableNames())
         if (!by_name.count(name))

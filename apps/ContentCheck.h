@@ -10,6 +10,8 @@ namespace vn {
 
 class Engine;
 class GameObject;
+class ScreenManager;
+class UpscreenManager;
 
 // One thing wrong in the content, with the file and the place in it ("scenes/Stage01.json",
 // "Rooms/Room0/Sc00_Dirt"; "game/stages/Manager01.cpp", "line 140").
@@ -40,6 +42,8 @@ struct ControllerSource {
 //  - every close-up has the back button and every room of several screens has both arrows, and no
 //    picture or tap area of a room reaches past its left edge (it would show beside the next room);
 //  - no panel in a room or a close-up has a lower depth than theirs (it would draw beneath them);
+//  - a stage's label outside its rooms and close-ups (a panel's heading) that names a room of the
+//    game names one of the stage's own rooms;
 //  - every story text file loads (tags whose word or passage is not in their line are refused);
 //  - every hint_no of the PROGRESS sheet has its HINT row.
 // The tap tables come from the controllers themselves at run time; the literal calls in the stage
@@ -73,10 +77,16 @@ class ContentCheck {
     std::optional<ContentFinding> SoundFinding(const std::string& file, const std::string& where,
                                                const std::string& kind, const std::string& name) const;
 
+    // A stage's labels outside its rooms and close-ups that name another stage's room.
+    void ForeignRoomFindings(const std::string& file, const std::vector<GameObject*>& roots,
+                             const ScreenManager& screens, const UpscreenManager* up,
+                             std::vector<ContentFinding>& findings) const;
+
     Engine& engine_;
     std::filesystem::path content_dir_;
     std::filesystem::path source_dir_;
     std::set<std::string> sounds_;  // "se btn_tap", "bgm title"
+    std::set<std::string> rooms_;   // every scene's screen names: "待合室", "ホームの端"
 };
 
 }  // namespace vn

@@ -141,6 +141,10 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
     };
     for (auto& o : sunken["objects"]) sink(o);
 
+    // The menu's heading copied from a stage of other rooms.
+    const nlohmann::json foreign_heading =
+        nlohmann::json::parse(Replaced(dumped, "\"text\":\"夜の待合室\"", "\"text\":\"夜のホーム\""));
+
     const std::string bad_index = Replaced(source, "TextShow(\"Common\", 8)", "TextShow(\"Common\", 7)");
     const std::string no_close_up =
         Replaced(source, dirt_body, "void Manager01::TapDirt() {\n    TextShow(\"Common\", 8);\n}");
@@ -183,6 +187,9 @@ TEST_F(ContentCheckFindings, EachBreakageIsNamedWithItsFileAndPlace) {
          "Rooms/Room0/Sc00_Dirt", "its tap area reaches 20 px past its room's left edge"},
         {"a panel beneath the panel it sits in", CheckStage(sunken, source), "scenes/Stage01.json",
          "Upscreens/Sc00_Tile/TileLifted", "its panel's depth 1 is below the depth 20 of Upscreens"},
+        {"a panel's heading naming another stage's room", CheckStage(foreign_heading, source),
+         "scenes/Stage01.json", "Menu/Card/Title",
+         "names ホーム, a room of another stage, and none of this stage's (待合室, 切符売り場)"},
         {"a text index inside a run", CheckStage(stage, bad_index), "game/stages/Manager01.cpp", "line ",
          "TextShow(\"Common\", 7): line 7 of Stage01/Common does not start a run"},
         {"a room's text with no close-up", CheckStage(stage, no_close_up), "game/stages/Manager01.cpp",
