@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Retakes the README's pictures: plays the stage walkthroughs, the questionnaire's and the hints' in a real window on a virtual display
+# Retakes the README's pictures: plays the stage walkthroughs, the whole game's, the questionnaire's and the hints' in a real window on a virtual display
 # (xvfb-run) and keeps its screenshot steps in docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +30,8 @@ xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/stage08_ending2.play --screenshots docs/screenshots
 xvfb-run -a -s "-screen 0 720x1280x24" \
   build/release/apps/varnelo --size 540x960 --play content/walkthroughs/hints.play --screenshots docs/screenshots
+xvfb-run -a -s "-screen 0 720x1280x24" \
+  build/release/apps/varnelo --size 540x960 --play content/walkthroughs/whole_game.play --screenshots docs/screenshots
 # The in-house ad panel needs an install ping that allows it: a devserver of its own answers so.
 port=38517
 build/release/tools/devserver/devserver --port "$port" --in-house-ad >/dev/null &
