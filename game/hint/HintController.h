@@ -79,7 +79,6 @@ class HintController : public Component {
     RewardSubscription reward_;
     int loaded_token_ = 0;
     int failed_token_ = 0;
-    int reward_token_ = 0;
     std::set<int> missing_rows_;  // hint numbers the sheet has no row for, each logged once
 };
 
