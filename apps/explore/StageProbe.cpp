@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "apps/explore/ComponentKinds.h"
 #include "apps/explore/PuzzleMoves.h"
 #include "apps/explore/SceneWalk.h"
 #include "apps/explore/ScriptWords.h"
@@ -102,19 +103,13 @@ class NoRefs : public RefWriter {
 // The plain values registered on the controller's components: the stage's flags and what its
 // puzzle inputs hold. References and texts are the same in every state and are left out.
 std::string ControllerValues(const GameObject& controller) {
-    static const std::set<std::string> kinds = {"int",  "bool",      "float",      "string",
-                                                "enum", "list<int>", "list<bool>", "list<string>"};
     std::string key;
     for (const auto& c : controller.Components()) {
-        if (dynamic_cast<const StoryText*>(c.get())) continue;
-        const ComponentType* type = ComponentRegistry::Instance().Find(c->TypeName());
-        if (!type) continue;
-        for (const FieldInfo& field : type->fields) {
-            if (!kinds.count(field.kind) || !field.write) continue;
-            key += c->TypeName() + "." + field.name + "=" +
-                   field.write(*c, NoRefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+        if (ComponentKinds::Of(*c) & ComponentKinds::kStoryText) continue;
+        for (const FieldInfo* field : ComponentKinds::ValueFields(*c))
+            key += c->TypeName() + "." + field->name + "=" +
+                   field->write(*c, NoRefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
                    "\n";
-        }
     }
     return key;
 }
@@ -135,10 +130,12 @@ bool PlayableControl(const GameObject& o) {
 bool Cycling(const GameObject& o) {
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
-        if (auto* animator = dynamic_cast<const SpriteAnimator*>(c.get());
-            animator && animator->loop && animator->IsPlaying())
-            return true;
-        if (auto* tween = dynamic_cast<const Tweener*>(c.get()); tween && tween->style != TweenStyle::Once)
+        const unsigned kind = ComponentKinds::Of(*c);
+        if (kind & ComponentKinds::kAnimator) {
+            const auto& animator = static_cast<const SpriteAnimator&>(*c);
+            if (animator.loop && animator.IsPlaying()) return true;
+        }
+        if ((kind & ComponentKinds::kTweener) && static_cast<const Tweener&>(*c).style != TweenStyle::Once)
             return true;
     }
     return false;
@@ -162,14 +159,6 @@ std::string Join(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
-}
-
-// The item boxes show the same items in the order they were picked up; which box holds what
-// changes nothing the items do, so the state names the items held (Observe), not their boxes.
-bool IsItemBox(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->Parent())
-        if (p->Name().rfind("ItemBox", 0) == 0) return true;
-    return false;
 }
 
 }  // namespace
@@ -303,33 +292,53 @@ bool StageProbe::Reachable(const GameObject& o) {
 
 std::string StageProbe::SceneKey() const {
     std::string key;
-    auto visit = [&](GameObject& o) {
-        if (IsItemBox(o)) return;
+    auto visit = [&](GameObject& o, const std::string& path) {
+        // The item boxes show the same items in the order they were picked up; which box holds what
+        // changes nothing the items do, so the state names the items held (Observe), not their boxes.
+        if (o.Name().starts_with("ItemBox")) return false;
         // An object with nothing to see or tap (a group, a layer some service adds) shows nothing.
-        std::string seen;
+        const std::size_t start = key.size();
+        key += path;
         const bool cycling = Cycling(o);
+        if (cycling) key += " cycling";
+        const std::size_t before_seen = key.size();
         for (const auto& c : o.Components()) {
-            if (auto* sprite = dynamic_cast<Sprite*>(c.get())) {
-                if (sprite->Enabled()) seen += " s:" + (cycling ? std::string("~") : sprite->art);
-            } else if (auto* label = dynamic_cast<Label*>(c.get())) {
-                if (label->Enabled() && (cycling || label->FinalAlpha() > 0.01f))
-                    seen += " t:" + label->VisibleText();
+            const unsigned kind = ComponentKinds::Of(*c);
+            if (kind & ComponentKinds::kSprite) {
+                const auto& sprite = static_cast<const Sprite&>(*c);
+                if (!sprite.Enabled()) continue;
+                key += " s:";
+                key += cycling ? std::string_view("~") : std::string_view(sprite.art);
+            } else if (kind & ComponentKinds::kLabel) {
+                const auto& label = static_cast<const Label&>(*c);
+                if (!label.Enabled() || (!cycling && label.FinalAlpha() <= 0.01f)) continue;
+                key += " t:";
+                key += label.VisibleText();
             } else if (cycling) {
                 continue;
-            } else if (dynamic_cast<Collider*>(c.get()) || dynamic_cast<Collider2D*>(c.get())) {
+            } else if (kind & ComponentKinds::kCollider) {
                 // Where a tappable thing stands decides what a tap there reaches: a sliding screen
                 // is not at rest until its things are.
                 Vec2 at;
-                seen += c->Enabled() ? " c" : " -c";
-                if (Player::ScreenPointOf(o, at))
-                    seen += " at:" + ScriptPoint({std::round(at.x / 8) * 8, std::round(at.y / 8) * 8});
+                key += c->Enabled() ? " c" : " -c";
+                if (Player::ScreenPointOf(o, at)) {
+                    key += " at:";
+                    key += std::to_string(std::lround(at.x / 8) * 8);
+                    key += ' ';
+                    key += std::to_string(std::lround(at.y / 8) * 8);
+                }
             }
         }
-        if (!seen.empty()) key += o.Path() + (cycling ? " cycling" : "") + seen + '\n';
+        if (key.size() == before_seen)
+            key.resize(start);
+        else
+            key += '\n';
+        return true;
     };
+    std::string path;
     for (Scene* scene : engine_.Scenes().AllScenes()) {
         key += "scene " + scene->Name() + "\n";
-        for (GameObject* root : scene->RootObjects()) EachActiveObject(root, visit);
+        for (GameObject* root : scene->RootObjects()) EachActiveObjectPath(root, path, visit);
     }
     return key;
 }

@@ -30,8 +30,10 @@ void EachFile(const fs::path& folder, Visit visit) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        const fs::path relative = fs::relative(it->path(), folder, ec);
-        if (!ec && !IsLog(relative)) visit(relative);
+        // Lexically: the walk names every file below the folder as it was given, and resolving links
+        // for each file of each trial costs a system call per folder on the way.
+        const fs::path relative = it->path().lexically_relative(folder);
+        if (!relative.empty() && !IsLog(relative)) visit(relative);
     }
 }
 
