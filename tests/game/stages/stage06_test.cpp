@@ -1,8 +1,13 @@
 // Stage 6 through the real scene and real taps: the choker held from the start, the lunch boxes on
 // the kiosk's shelf, the till that checks only on its button, the phone's four answers, the locker
-// kept open for one back press after the pliers, and the interlude under the bloom.
+// kept open for one back press after the pliers, and the interlude under the bloom; and its rooms,
+// which are stage 5's.
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "game/engine/ScreenManager.h"
 #include "game/engine/ToolbarView.h"
@@ -278,6 +283,60 @@ TEST_F(Stage06Test, TheInterludeRunsWithTheBloomOn) {
     EXPECT_TRUE(Shown("Cameras/MainCamera/Bloom"));
     Play("until active BtnClear 10\nexpect pref ClearStage6 Clear");
     EXPECT_TRUE(Shown("Cameras/MainCamera/Bloom"));
+}
+
+// What a scene draws, by object path: its picture, its size and where it stands.
+std::map<std::string, std::string> Drawn(const std::string& scene) {
+    std::ifstream in(std::string(VN_CONTENT_DIR) + "/scenes/" + scene + ".json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    std::map<std::string, std::string> drawn;
+    auto walk = [&](auto& self, const nlohmann::json& object, const std::string& parent) -> void {
+        const std::string path = parent.empty() ? object.at("name").get<std::string>()
+                                                : parent + "/" + object.at("name").get<std::string>();
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.at("type") == "Sprite")
+                drawn[path] = component.at("fields").at("art").dump() +
+                              component.at("fields").at("size").dump() +
+                              object.value("position", nlohmann::json()).dump();
+        for (const auto& child : object.value("children", nlohmann::json::array())) self(self, child, path);
+    };
+    for (const auto& object : doc.at("objects")) walk(walk, object, "");
+    return drawn;
+}
+
+// Locations 04 and 05 are drawn once: whatever stage 5 shows in the rooms and in their close-ups,
+// stage 6 shows alike, but for what stage 5's own play changed there.
+TEST(Stage06Rooms, LookAsStageFiveLeavesThem) {
+    const auto five = Drawn("Stage05");
+    const auto six = Drawn("Stage06");
+    const std::set<std::string> taken_in_stage_five = {"Rooms/Room0/St05_Bag", "Rooms/Room0/St05_Choker"};
+    const std::set<std::string> changed_by_stage_five = {"Rooms/Room0/Sc04_Board"};
+    int compared = 0;
+    for (const auto& [path, look] : five) {
+        const bool in_room = path.rfind("Rooms/Room", 0) == 0;
+        const bool in_close_up =
+            path.rfind("Upscreens/Sc04_", 0) == 0 || path.rfind("Upscreens/Sc05_", 0) == 0;
+        if (!in_room && !in_close_up) continue;
+        if (taken_in_stage_five.count(path)) {
+            EXPECT_EQ(six.count(path), 0u) << path << " was taken in stage 5";
+            continue;
+        }
+        const auto it = six.find(path);
+        if (it == six.end()) {
+            EXPECT_FALSE(in_room) << "stage 6's room lacks " << path;
+            continue;
+        }
+        if (changed_by_stage_five.count(path)) continue;
+        EXPECT_EQ(it->second, look) << path;
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
+    for (const auto& [path, look] : six) {
+        if (path.rfind("Rooms/Room", 0) != 0 || five.count(path)) continue;
+        const bool its_own =
+            path.find("/St06_") != std::string::npos || path.find("/Sc05_Shelf") != std::string::npos;
+        EXPECT_TRUE(its_own) << "stage 6 draws " << path << " anew in a room stage 5 draws";
+    }
 }
 
 }  // namespace
