@@ -331,6 +331,7 @@ void Manager05::CountSwitch() {
     if (before != 1) return;
     switch_count = 3;
     board_flg = 1;
+    Activate(st05_board_lit, true);
     UpscreenClose();
     UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Stage", 2);
@@ -441,6 +442,7 @@ void RegisterManager05(ComponentRegistry& r) {
         .Field("st05_switch_01", &Manager05::st05_switch_01, FieldUse::Required)
         .Field("st05_switch_02", &Manager05::st05_switch_02, FieldUse::Required)
         .Field("st05_boardblack", &Manager05::st05_boardblack, FieldUse::Required)
+        .Field("st05_board_lit", &Manager05::st05_board_lit, FieldUse::Required)
         .Field("st05_pass", &Manager05::st05_pass, FieldUse::Required)
         .Field("st05_hint_case", &Manager05::st05_hint_case, FieldUse::Required)
         .Field("st05_hint_pass", &Manager05::st05_hint_pass, FieldUse::Required)

@@ -26,6 +26,7 @@ class Manager05 : public StageScript {
     std::vector<Ref<GameObject>> st05_switch_01;
     std::vector<Ref<GameObject>> st05_switch_02;
     std::vector<Ref<GameObject>> st05_boardblack;
+    Ref<GameObject> st05_board_lit;  // the room's board as the second lever leaves it
     Ref<TweenAlpha> st05_pass;
     Ref<GameObject> st05_hint_case;
     Ref<GameObject> st05_hint_pass;

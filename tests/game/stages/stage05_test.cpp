@@ -120,11 +120,13 @@ TEST_P(Stage05LeverTest, OneLeverIsSilentTheSecondLightsTheBoardWhichOpensOnceAt
     OpenSwitchBox();
     Pull(order.first);
     EXPECT_EQ(CoversShown(), order.covers_after_first);
+    EXPECT_FALSE(Shown("Rooms/Room0/Sc04_Board/Lit"));
     EXPECT_FALSE(TextOpen());
     EXPECT_EQ(game_->board_flg, 0);
     EXPECT_EQ(Stat("St05_CheckSwitch"), "");
     Play(std::string("tap ") + order.second + "\nuntil text \"明かりがついた\" 5");
     EXPECT_EQ(CoversShown(), std::vector<bool>(4, false));
+    EXPECT_TRUE(Shown("Rooms/Room0/Sc04_Board/Lit")) << "the room's board lights with its close-up";
     EXPECT_EQ(game_->board_flg, 1);
     EXPECT_EQ(Stat("St05_CheckSwitch"), "OPEN");
     Dismiss();
