@@ -2,12 +2,16 @@
 # Idle CPU of the game window under a virtual display: the share of one core the process uses over
 # SECONDS while nothing is touched. Screens: "title" (the title, left to settle), "hall" (stage 1's
 # ticket hall, a screen where nothing moves), "room" (stage 1's waiting room, whose stove flickers at
-# 6 frames a second). The stage screens are reached with real clicks (xdotool). Then the same for a
+# 6 frames a second), "stage02" .. "stage08" (each stage's first screen once its opening lines are
+# tapped through). The stage screens are reached with real clicks (xdotool). Then the same for a
 # bare SDL2 window waiting for input, the floor the figures are held to.
-# usage: bench/idle_cpu.sh [BINARY] [SECONDS]   e.g. bench/idle_cpu.sh build/bench/apps/varnelo 5
+# usage: bench/idle_cpu.sh [BINARY] [SECONDS] [SCREEN...]   e.g. bench/idle_cpu.sh build/bench/apps/varnelo 5
+# (all screens when none is named)
 set -euo pipefail
 binary=$(realpath "${1:-build/bench/apps/varnelo}")
 seconds=${2:-5}
+screens=("${@:3}")
+[ ${#screens[@]} -gt 0 ] || screens=(title hall room stage02 stage03 stage04 stage05 stage06 stage07 stage08)
 for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "idle_cpu: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
 done
@@ -16,7 +20,9 @@ done
 measure() {
     local screen=$1 data
     data=$(mktemp -d)
-    "$binary" --data-dir "$data" --no-devserver --scene "$([ "$screen" = title ] && echo Boot || echo Stage01)" \
+    local scene=Stage01
+    case $screen in title) scene=Boot ;; stage*) scene=Stage${screen#stage} ;; esac
+    "$binary" --data-dir "$data" --no-devserver --scene "$scene" \
         --quit-after $((seconds + 30)) >/dev/null 2>&1 &
     local app=$!
     local window
@@ -47,10 +53,10 @@ measure() {
 # The floor: a bare SDL2 window of the same size waiting for input (bench/bare_window, beside apps/).
 bare=$(dirname "$binary")/../bench/bare_window
 if [ "${VN_IDLE_INSIDE:-}" = 1 ]; then
-    for screen in title hall room; do measure "$screen"; done
+    for screen in "${screens[@]}"; do measure "$screen"; done
     if [ -x "$bare" ]; then
         "$bare" 0 --idle "$seconds" | awk -v s="$seconds" '/^idle:/ { printf "idle bare   %.3f of a core over %.1f s (bare SDL2 window)\n", $2, s }'
     fi
 else
-    VN_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$binary" "$seconds"
+    VN_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$binary" "$seconds" "${screens[@]}"
 fi

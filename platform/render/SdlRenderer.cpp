@@ -119,7 +119,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::DrawFlat(const DrawQuad& quad) {
     if (quad.dst.w <= 0 || quad.dst.h <= 0) return;
-    SetClip(quad.clip);
+    if (!SetClip(quad.clip)) return;
     const Color& c = quad.color;
     Check(SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
     Check(SDL_SetRenderDrawColor(renderer_.get(), ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)),
@@ -143,15 +143,27 @@ bool SdlRenderer::EnsureWhite() {
     return true;
 }
 
-void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
+bool SdlRenderer::SetClip(const std::optional<RectF>& clip) {
     std::optional<SDL_Rect> wanted;
     if (clip) wanted = ToSdlRect(*clip);
+    if (limit_) {
+        SDL_Rect both{};
+        if (wanted && !SDL_IntersectRect(&*wanted, &*limit_, &both)) return false;
+        wanted = wanted ? both : *limit_;
+    }
     const bool same = clip_set_ && clip_.has_value() == wanted.has_value() &&
                       (!wanted || SDL_RectEquals(&*clip_, &*wanted));
-    if (same) return;
+    if (same) return true;
     Check(SDL_RenderSetClipRect(renderer_.get(), wanted ? &*wanted : nullptr), "SDL_RenderSetClipRect");
     clip_ = wanted;
     clip_set_ = true;
+    return true;
+}
+
+void SdlRenderer::LimitDrawing(const std::optional<RectF>& area) {
+    limit_.reset();
+    if (area) limit_ = ToSdlRect(*area);
+    ForgetClip();
 }
 
 VectorRasters::Raster SdlRenderer::TextureFor(TextureId id, const TextureStore::Entry& entry,
@@ -169,6 +181,10 @@ VectorRasters::Raster SdlRenderer::TextureFor(TextureId id, const TextureStore::
 
 void SdlRenderer::Draw(const DrawQuad& quad) {
     if (!Draws() || !QuadShows(quad)) return;
+    if (limit_) {
+        const SDL_Rect bounds = ToSdlRect(QuadBounds(quad));
+        if (!SDL_HasIntersection(&bounds, &*limit_)) return;
+    }
     ++quads_drawn_;
     if (quad.texture == 0 && quad.rotation_deg == 0) {
         DrawFlat(quad);
@@ -190,7 +206,7 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         texels_w = raster.texels_w;
         texels_h = raster.texels_h;
     }
-    SetClip(q.clip);
+    if (!SetClip(q.clip)) return;
     Check(SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b)),
           "SDL_SetTextureColorMod");
     Check(SDL_SetTextureAlphaMod(texture, ToByte(q.color.a)), "SDL_SetTextureAlphaMod");

@@ -58,11 +58,15 @@ class SdlRenderer : public RenderBackend {
     void ResetQuadsDrawn() { quads_drawn_ = 0; }
     // SDL forgets the clip rectangle when the render target changes.
     void ForgetClip() { clip_set_ = false; }
+    // Draws (and clears) only within `area` of the logical screen until called again with nullopt:
+    // a window redrawing just the part of its picture that changed.
+    void LimitDrawing(const std::optional<RectF>& area);
     // Logs the first failure of each SDL call by name; true when `result` is a success.
     bool Check(int result, const char* call);
 
   private:
-    void SetClip(const std::optional<RectF>& clip);
+    // False when nothing within `clip` may be drawn.
+    bool SetClip(const std::optional<RectF>& clip);
     bool EnsureWhite();
     // The texture, and its texel size, that draws `entry` sharply over `quad`.
     VectorRasters::Raster TextureFor(TextureId id, const TextureStore::Entry& entry, const DrawQuad& quad);
@@ -86,6 +90,7 @@ class SdlRenderer : public RenderBackend {
     LruCache<std::pair<int, std::string>, TextureId> text_;
     bool clip_set_ = false;
     std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> limit_;
     std::set<std::string> failed_calls_;
     std::size_t quads_drawn_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/QuadBounds.h"
@@ -57,20 +59,63 @@ void WindowRenderer::Draw(const DrawQuad& quad) {
     if (QuadShows(quad)) frame_.push_back(quad);
 }
 
+std::optional<RectF> WindowRenderer::ChangedArea() const {
+    if (frame_.size() != last_frame_.size()) return std::nullopt;
+    float left = kLogicalWidth, bottom = kLogicalHeight, right = 0, top = 0;
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        if (frame_[i] == last_frame_[i]) continue;
+        for (const DrawQuad* quad : {&frame_[i], &last_frame_[i]}) {
+            const RectF b = QuadBounds(*quad);
+            left = std::min(left, b.x);
+            bottom = std::min(bottom, b.y);
+            right = std::max(right, b.x + b.w);
+            top = std::max(top, b.y + b.h);
+        }
+    }
+    // Filtering reaches a texel past a picture's edge.
+    constexpr float kBleed = 2;
+    left = std::max(0.f, left - kBleed);
+    bottom = std::max(0.f, bottom - kBleed);
+    right = std::min(float(kLogicalWidth), right + kBleed);
+    top = std::min(float(kLogicalHeight), top + kBleed);
+    if (right <= left || top <= bottom) return std::nullopt;
+    const RectF area{left, bottom, right - left, top - bottom};
+    if (area.w * area.h > kPartialRedrawShare * float(kLogicalWidth) * float(kLogicalHeight))
+        return std::nullopt;
+    return area;
+}
+
 void WindowRenderer::EndFrame() {
     const Letterbox before = letterbox_;
     // Refitted every frame, so a resize needs no event of its own.
     FitLetterbox();
-    const bool same = !redraw_ && letterbox_ == before && clear_ == last_clear_ && frame_ == last_frame_;
-    last_clear_ = clear_;
-    last_frame_.swap(frame_);
-    frame_.clear();
-    if (same) {
+    const bool whole = redraw_ || letterbox_ != before || clear_ != last_clear_;
+    if (!whole && frame_ == last_frame_) {
+        frame_.clear();
         ResetQuadsDrawn();
         return;
     }
+    const std::optional<RectF> changed = whole ? std::nullopt : ChangedArea();
+    last_clear_ = clear_;
+    last_frame_.swap(frame_);
+    frame_.clear();
     redraw_ = false;
-    Present();
+    if (changed && EnsureCanvas()) {
+        PresentPart(*changed);
+    } else {
+        canvas_holds_frame_ = false;
+        Present();
+    }
+}
+
+void WindowRenderer::DrawLastFrame() {
+    SDL_Renderer* renderer = Renderer();
+    Check(SDL_RenderSetScale(renderer, letterbox_.scale, letterbox_.scale), "SDL_RenderSetScale");
+    const SDL_Rect viewport{letterbox_.offset_x, letterbox_.offset_y, kLogicalWidth, kLogicalHeight};
+    Check(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
+    ClearLogical(last_clear_);
+    ResetQuadsDrawn();
+    for (const DrawQuad& quad : last_frame_) SdlRenderer::Draw(quad);
 }
 
 void WindowRenderer::Present() {
@@ -78,12 +123,52 @@ void WindowRenderer::Present() {
     // The clear covers the whole window, bars included, whatever the viewport.
     Check(SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
     Check(SDL_RenderClear(renderer), "SDL_RenderClear");
-    Check(SDL_RenderSetScale(renderer, letterbox_.scale, letterbox_.scale), "SDL_RenderSetScale");
-    const SDL_Rect viewport{letterbox_.offset_x, letterbox_.offset_y, kLogicalWidth, kLogicalHeight};
-    Check(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
-    ClearLogical(last_clear_);
-    ResetQuadsDrawn();
-    for (const DrawQuad& quad : last_frame_) SdlRenderer::Draw(quad);
+    DrawLastFrame();
+    SDL_RenderPresent(renderer);
+    ++presented_frames_;
+}
+
+bool WindowRenderer::EnsureCanvas() {
+    int output_w = 0, output_h = 0;
+    if (!Check(SDL_GetRendererOutputSize(Renderer(), &output_w, &output_h), "SDL_GetRendererOutputSize"))
+        return false;
+    if (canvas_ && canvas_w_ == output_w && canvas_h_ == output_h) return true;
+    canvas_holds_frame_ = false;
+    canvas_.reset(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, output_w,
+                                    output_h));
+    if (!canvas_) return Check(-1, "SDL_CreateTexture");
+    Check(SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest), "SDL_SetTextureScaleMode");
+    canvas_w_ = output_w;
+    canvas_h_ = output_h;
+    return true;
+}
+
+void WindowRenderer::PresentPart(const RectF& changed) {
+    SDL_Renderer* renderer = Renderer();
+    if (!Check(SDL_SetRenderTarget(renderer, canvas_.get()), "SDL_SetRenderTarget")) {
+        canvas_.reset();
+        canvas_holds_frame_ = false;
+        return Present();
+    }
+    ForgetClip();
+    // The canvas keeps the last picture, so only the changed part is drawn again; the first time it
+    // is drawn whole.
+    if (canvas_holds_frame_) {
+        LimitDrawing(changed);
+    } else {
+        Check(SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
+        Check(SDL_RenderClear(renderer), "SDL_RenderClear");
+    }
+    DrawLastFrame();
+    LimitDrawing(std::nullopt);
+    canvas_holds_frame_ = true;
+    Check(SDL_SetRenderTarget(renderer, nullptr), "SDL_SetRenderTarget");
+    ForgetClip();
+    Check(SDL_RenderSetViewport(renderer, nullptr), "SDL_RenderSetViewport");
+    Check(SDL_RenderSetScale(renderer, 1, 1), "SDL_RenderSetScale");
+    Check(SDL_RenderSetClipRect(renderer, nullptr), "SDL_RenderSetClipRect");
+    Check(SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE), "SDL_SetTextureBlendMode");
+    Check(SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr), "SDL_RenderCopy");
     SDL_RenderPresent(renderer);
     ++presented_frames_;
 }
@@ -114,6 +199,19 @@ bool WindowRenderer::SaveScreenshot(const std::string& png_path) {
     ForgetClip();
     if (!read) return false;
     return SavePng(picture.get(), png_path);
+}
+
+bool WindowRenderer::SaveCanvas(const std::string& png_path) {
+    if (!canvas_ || !canvas_holds_frame_) return false;
+    SDL_Renderer* renderer = Renderer();
+    SurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, canvas_w_, canvas_h_, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!picture || !Check(SDL_SetRenderTarget(renderer, canvas_.get()), "SDL_SetRenderTarget")) return false;
+    const bool read = Check(
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch),
+        "SDL_RenderReadPixels");
+    Check(SDL_SetRenderTarget(renderer, nullptr), "SDL_SetRenderTarget");
+    ForgetClip();
+    return read && SavePng(picture.get(), png_path);
 }
 
 Vec2 WindowRenderer::WindowToLogical(float window_x, float window_y) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Letterbox.h"
@@ -10,9 +11,10 @@ namespace vn {
 
 // A resizable window showing the logical screen letterboxed. A frame's quads are gathered and given
 // to SDL at its end, and only when they differ from the last presented frame's (or the window asked
-// for a redraw): a still screen costs the window nothing. The letterbox is our own viewport and
-// scale rather than SDL's logical size: SDL would then rewrite mouse and finger events into logical
-// units behind our back, and WindowToLogical would map them twice.
+// for a redraw): a still screen costs the window nothing. A small change (a flickering flame, a
+// blinking cursor) is drawn again alone over a canvas that keeps the last picture. The letterbox is our own
+// viewport and scale rather than SDL's logical size: SDL would then rewrite mouse and finger events into
+// logical units behind our back, and WindowToLogical would map them twice.
 class WindowRenderer : public SdlRenderer {
   public:
     // nullptr (and one log line) when there is no display.
@@ -27,6 +29,9 @@ class WindowRenderer : public SdlRenderer {
     // buffer is undefined once presented.
     bool SaveScreenshot(const std::string& png_path) override;
     Vec2 WindowToLogical(float window_x, float window_y) const override;
+    // The picture kept for drawing a small change alone, at the window's pixels; false until a frame
+    // was drawn that way. Shows that a part drawn again matches the whole frame drawn anew.
+    bool SaveCanvas(const std::string& png_path);
 
     const Letterbox& CurrentLetterbox() const { return letterbox_; }
     // Frames actually drawn and presented since the window opened.
@@ -40,8 +45,18 @@ class WindowRenderer : public SdlRenderer {
 
   private:
     WindowRenderer(std::size_t text_cache_entries, SdlContext video);
+    // A change covering at most this share of the screen is drawn again alone, over the canvas that
+    // keeps the last picture; a larger one redraws the whole window.
+    static constexpr float kPartialRedrawShare = 0.25f;
+
     void FitLetterbox();
+    // The part of the logical screen where this frame's quads differ from the last presented ones,
+    // when the two frames pair quad for quad and the part is small; else nullopt.
+    std::optional<RectF> ChangedArea() const;
+    void DrawLastFrame();
     void Present();
+    bool EnsureCanvas();
+    void PresentPart(const RectF& changed);
 
     Letterbox letterbox_;
     bool capturing_ = false;
@@ -50,6 +65,9 @@ class WindowRenderer : public SdlRenderer {
     Color last_clear_;
     std::vector<DrawQuad> last_frame_;
     bool redraw_ = true;
+    TexturePtr canvas_;  // the last picture at the window's pixels, for redrawing a part of it
+    int canvas_w_ = 0, canvas_h_ = 0;
+    bool canvas_holds_frame_ = false;
     std::size_t presented_frames_ = 0;
 };
 

@@ -121,6 +121,58 @@ TEST_F(WindowRendererTest, PresentsAFrameOnlyWhenItsPictureChanged) {
     EXPECT_EQ(shot.At(90, 230), (Rgba{0, 255, 0, 255}));
 }
 
+// A small change is drawn again alone over the kept picture, and the picture then is the one the
+// whole frame drawn anew gives, pixel for pixel, edges of turned and half-clear quads included.
+TEST_F(WindowRendererTest, ASmallChangeIsDrawnAloneAndMatchesTheWholeFrame) {
+    auto window = WindowRenderer::Open("varnelo test", kLogicalWidth, kLogicalHeight);
+    ASSERT_TRUE(window);
+    ASSERT_FLOAT_EQ(window->CurrentLetterbox().scale, 1);
+    DrawQuad backdrop;
+    backdrop.dst = {0, 300, 720, 640};
+    backdrop.color = Color{0.2f, 0.5f, 0.3f, 1};
+    DrawQuad far_away;
+    far_away.dst = {500, 1000, 100, 100};
+    far_away.color = Color{1, 1, 0, 1};
+    DrawQuad flame;
+    flame.dst = {100, 400, 44, 40};
+    flame.rotation_deg = 10;
+    flame.color = Color{1, 0.4f, 0, 0.6f};
+    auto frame = [&](const DrawQuad& changing) {
+        window->BeginFrame(kBlack);
+        for (const DrawQuad& q : {backdrop, changing, far_away}) window->Draw(q);
+        window->EndFrame();
+    };
+    frame(flame);
+    EXPECT_FALSE(window->SaveCanvas((scratch / "none.png").string())) << "the first frame is drawn whole";
+    DrawQuad flicker = flame;
+    flicker.dst = {96, 398, 48, 46};
+    flicker.color.a = 0.9f;
+    frame(flicker);
+    EXPECT_EQ(window->QuadsDrawn(), 3u) << "the kept picture is drawn whole the first time";
+    frame(flame);
+    EXPECT_EQ(window->QuadsDrawn(), 2u) << "the far quad lies outside the change";
+    EXPECT_EQ(window->PresentedFrames(), 3u);
+
+    const fs::path kept = scratch / "kept.png", whole = scratch / "whole.png";
+    ASSERT_TRUE(window->SaveCanvas(kept.string()));
+    ASSERT_TRUE(window->SaveScreenshot(whole.string()));
+    const Picture a(kept), b(whole);
+    ASSERT_TRUE(a.Loaded() && b.Loaded());
+    int differ = 0;
+    for (int y = 0; y < kLogicalHeight; ++y)
+        for (int x = 0; x < kLogicalWidth; ++x)
+            if (!(a.At(x, y) == b.At(x, y))) ++differ;
+    EXPECT_EQ(differ, 0);
+
+    DrawQuad big = backdrop;
+    big.color = Color{0, 0, 1, 1};
+    window->BeginFrame(kBlack);
+    for (const DrawQuad& q : {big, flame, far_away}) window->Draw(q);
+    window->EndFrame();
+    EXPECT_EQ(window->QuadsDrawn(), 3u) << "a large change redraws the whole window";
+    EXPECT_FALSE(window->SaveCanvas(kept.string())) << "the kept picture is stale after a whole redraw";
+}
+
 TEST_F(WindowRendererTest, NoDisplayGivesNoBackendAndOneLogLine) {
     ScopedEnv driver("SDL_VIDEODRIVER", "no-such-video-driver");
     EXPECT_EQ(CreateWindowRenderer("varnelo test", 405, 720), nullptr);
