@@ -10,6 +10,7 @@ namespace vn {
 
 void BtnRelay::Awake() {
     if (auto* button = Owner()->GetComponent<Button>()) {
+        button_ = button;
         const Ref<BtnRelay> self(this);
         button->on_click.AddListener([self] {
             if (BtnRelay* relay = self.Get()) relay->Press();
@@ -18,14 +19,14 @@ void BtnRelay::Awake() {
 }
 
 void BtnRelay::Update() {
-    auto* button = Owner()->GetComponent<Button>();
+    Button* button = button_.Get();
     BtnManager* manager = button ? Manager() : nullptr;
     if (!manager) return;
     if (const std::optional<bool> can = manager->CanAct(Handler()); can && *can != button->is_enabled)
         button->SetIsEnabled(*can);
 }
 
-std::string BtnRelay::Handler() const {
+const std::string& BtnRelay::Handler() const {
     return handler.empty() ? Owner()->Name() : handler;
 }
 

@@ -6,6 +6,7 @@
 namespace vn {
 
 class BtnManager;
+class Button;
 
 // Lets a button inside a panel prefab reach the scene's BtnManager, which the prefab cannot name: a
 // click on the Button of this object calls the handler, by default the one the object is named
@@ -16,7 +17,7 @@ class BtnRelay : public Component {
 
     void Press();
     // The handler as it will be called.
-    std::string Handler() const;
+    const std::string& Handler() const;
 
     void Awake() override;
     // A button whose handler cannot act now looks disabled (and so takes no tap).
@@ -26,6 +27,7 @@ class BtnRelay : public Component {
     BtnManager* Manager();
 
     Ref<BtnManager> manager_;
+    Ref<Button> button_;  // found once: Update asks every frame
     bool reported_ = false;
 };
 
