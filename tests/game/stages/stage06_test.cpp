@@ -321,6 +321,13 @@ TEST(Stage06Rooms, LookAsStageFiveLeavesThem) {
             EXPECT_EQ(six.count(path), 0u) << path << " was taken in stage 5";
             continue;
         }
+        if (path == "Rooms/Room0/Sc04_Board/Lit") {
+            // Stage 5's levers light its board; stage 6 draws the board lit from the start.
+            const std::string art = look.substr(0, look.find('['));
+            EXPECT_NE(six.at("Rooms/Room0/Sc04_Board").find(art), std::string::npos)
+                << "stage 6's board is lit";
+            continue;
+        }
         const auto it = six.find(path);
         if (it == six.end()) {
             EXPECT_FALSE(in_room) << "stage 6's room lacks " << path;
