@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Runs the libFuzzer targets built by `cmake --preset fuzz && cmake --build --preset fuzz`.
+# Runs the libFuzzer targets built by `cmake --preset fuzz && cmake --build --preset fuzz` (or the
+# build folder VN_FUZZ_BUILD names, such as build/fuzz-quick).
 #   fuzz/run.sh [SECONDS]                      every target (as many at once as there are cores):
 #                                              its kept regression inputs once, then
 #                                              SECONDS (default 10) of fuzzing from its seeds
 #   fuzz/run.sh --long TARGET [LIBFUZZER-ARG...]  one target until stopped (or -runs=N,
 #                                              -max_total_time=S, -workers=N -jobs=N); what it finds
-#                                              new is kept in build/fuzz/corpus/TARGET
-# Findings are written to build/fuzz/artifacts/TARGET/; a fixed one's input belongs in
+#                                              new is kept in BUILD/corpus/TARGET
+# Findings are written to BUILD/artifacts/TARGET/; a fixed one's input belongs in
 # fuzz/regressions/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bin=$root/build/fuzz/fuzz
+out=$root/${VN_FUZZ_BUILD:-build/fuzz}
+bin=$out/fuzz
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
@@ -32,12 +34,12 @@ dictionary_args() {
 prepare() {
     local target=$1
     [[ -x "$bin/$target" ]] || { echo "fuzz: $bin/$target is not built" >&2; exit 1; }
-    mkdir -p "build/fuzz/artifacts/$target" "build/fuzz/corpus/$target"
+    mkdir -p "$out/artifacts/$target" "$out/corpus/$target"
 }
 
 # -timeout: an input that takes over a second is a finding; -rss_limit_mb: so is one that needs 2 GB.
 common_args() {
-    echo "-timeout=2 -rss_limit_mb=2048 -artifact_prefix=$root/build/fuzz/artifacts/$1/ $(dictionary_args "$1")"
+    echo "-timeout=2 -rss_limit_mb=2048 -artifact_prefix=$out/artifacts/$1/ $(dictionary_args "$1")"
 }
 
 if [[ "${1:-}" == "--long" ]]; then
@@ -45,15 +47,15 @@ if [[ "${1:-}" == "--long" ]]; then
     shift 2
     prepare "$target"
     # With -jobs, libFuzzer writes a log per job into the working folder.
-    cd "build/fuzz/artifacts/$target"
+    cd "$out/artifacts/$target"
     # shellcheck disable=SC2046
     exec "$bin/$target" $(common_args "$target") -print_final_stats=1 "$@" \
-        "$root/build/fuzz/corpus/$target" "$root/fuzz/corpus/$target"
+        "$out/corpus/$target" "$root/fuzz/corpus/$target"
 fi
 
 # One target's short run; its summary line on success, its log's end on a fault.
 short_run() {
-    local target=$1 seconds=$2 log="build/fuzz/artifacts/$1"
+    local target=$1 seconds=$2 log="$out/artifacts/$1"
     local regressions=(fuzz/regressions/"$target"/*)
     if [[ -e "${regressions[0]}" ]]; then
         # shellcheck disable=SC2046

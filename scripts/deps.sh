@@ -12,7 +12,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libmcrypt-dev sqlite3
-             desktop-file-utils appstream clang-14 libclang-rt-14-dev)
+             desktop-file-utils appstream clang-14 libclang-rt-14-dev lld)
 fi
 
 missing=()

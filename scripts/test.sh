@@ -14,7 +14,8 @@ cmake --preset asan -DVN_EXPLORER="$PWD/build/release/apps/varnelo-explore"
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 600 "$@"
 # The readers of outside data under libFuzzer (clang): each target's kept regression inputs once,
-# then ten seconds of fuzzing from its seeds.
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
-fuzz/run.sh 10
+# then ten seconds of fuzzing from its seeds, built unoptimised (half the build time; long runs use
+# the optimised `fuzz` preset).
+cmake --preset fuzz-quick
+cmake --build --preset fuzz-quick -j "$jobs"
+VN_FUZZ_BUILD=build/fuzz-quick fuzz/run.sh 10
