@@ -6,6 +6,7 @@
 #include "apps/EmbeddedDevServer.h"
 #include "platform/audio/DeviceAudio.h"
 #include "platform/core/Log.h"
+#include "platform/engine/SdlWindow.h"
 #include "platform/player/Player.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/services/UrlOpener.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (args->devserver) devserver = vn::StartEmbeddedDevServer(args->engine.content_dir);
     vn::InstallBuildSettings(args->sets, devserver.get());
     args->engine.audio_device = vn::CreateAudio;
+    args->engine.open_window = vn::OpenSdlWindow;
     vn::Engine engine(args->engine);
     if (!engine.Init()) {
         std::fprintf(stderr,

@@ -17,6 +17,7 @@
 #include "game/app/BuildConfig.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SdlWindow.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -43,6 +44,7 @@ class Game {
         options.audio = false;
         options.seed = 3;
         options.video = video;
+        options.open_window = vn::OpenSdlWindow;
         engine = std::make_unique<vn::Engine>(options);
         if (!engine->Init()) {
             engine.reset();

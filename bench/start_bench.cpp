@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SdlWindow.h"
 #include "platform/render/WindowRenderer.h"
 
 namespace {
@@ -55,7 +56,10 @@ int RunGame(bool window, bool title, const std::string& data_dir, const char* st
         args->engine.audio = false;
         args->engine.seed = 1;
     }
-    if (window) args->engine.audio_device = vn::CreateAudio;
+    if (window) {
+        args->engine.audio_device = vn::CreateAudio;
+        args->engine.open_window = vn::OpenSdlWindow;
+    }
     vn::RegisterAllComponents();
     vn::InstallBuildSettings(args->sets, nullptr);
     vn::Engine engine(args->engine);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsqlite3-dev libcurl4-openssl-dev libssl-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev
   fonts-noto-cjk fontconfig xdg-utils
   nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libicu-dev
 )

@@ -1,10 +1,9 @@
 #include "platform/audio/ClipLength.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace vn {
@@ -12,7 +11,7 @@ namespace vn {
 namespace {
 
 constexpr double kUnknownOggSeconds = 1.0;
-constexpr Sint64 kTailBytes = 64 * 1024;  // an Ogg page is at most ~64 KiB, so the last one starts here
+constexpr std::int64_t kTailBytes = 64 * 1024;  // an Ogg page is at most ~64 KiB, so the last one starts here
 
 std::uint64_t ReadLe(const unsigned char* p, int bytes) {
     std::uint64_t v = 0;
@@ -20,34 +19,51 @@ std::uint64_t ReadLe(const unsigned char* p, int bytes) {
     return v;
 }
 
-std::optional<double> WavLength(const std::string& path, std::string& error) {
-    SDL_AudioSpec format;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) {
-        error = SDL_GetError();
+std::optional<double> WavLength(std::istream& in, std::string& error) {
+    // RIFF, its size, WAVE, then chunks: "fmt " says how the samples are stored, "data" holds them.
+    unsigned char riff[12] = {};
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0) {
+        error = "neither a WAV nor an Ogg file";
         return std::nullopt;
     }
-    SDL_FreeWAV(buffer);
-    const double bytes_per_second =
-        double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    if (bytes_per_second <= 0) {
-        error = "WAV without a sample rate";
-        return std::nullopt;
+    double bytes_per_second = 0;
+    for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), 8);) {
+        const std::uint64_t size = ReadLe(chunk + 4, 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            unsigned char format[16] = {};
+            if (size < 16 || !in.read(reinterpret_cast<char*>(format), 16)) break;
+            const std::uint64_t tag = ReadLe(format, 2), channels = ReadLe(format + 2, 2);
+            const std::uint64_t rate = ReadLe(format + 4, 4), bits = ReadLe(format + 14, 2);
+            // Plain and float samples by their layout; compressed ones (ADPCM) by the rate they declare.
+            const bool plain = tag == 1 || tag == 3 || tag == 0xFFFE;
+            bytes_per_second = plain ? double(rate * channels * (bits / 8)) : double(ReadLe(format + 8, 4));
+            in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (bytes_per_second <= 0) {
+                error = "WAV without a sample rate";
+                return std::nullopt;
+            }
+            return double(size) / bytes_per_second;
+        } else {
+            in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);  // chunks are padded to even sizes
+        }
     }
-    return double(length) / bytes_per_second;
+    error = "WAV without its format or data";
+    return std::nullopt;
 }
 
-bool ReadAt(SDL_RWops* rw, Sint64 offset, std::vector<unsigned char>& out) {
-    if (SDL_RWseek(rw, offset, RW_SEEK_SET) < 0) return false;
-    return SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
+bool ReadAt(std::istream& in, std::int64_t offset, std::vector<unsigned char>& out) {
+    in.clear();
+    in.seekg(offset);
+    return bool(in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size())));
 }
 
-std::optional<double> OggLength(SDL_RWops* rw, std::string& error) {
-    const Sint64 size = SDL_RWsize(rw);
+std::optional<double> OggLength(std::istream& in, std::int64_t size, std::string& error) {
     // Page header (27 bytes), one lacing byte at least, then the Vorbis identification packet (30 bytes).
-    std::vector<unsigned char> head(std::size_t(std::min<Sint64>(size, 27 + 255 + 30)));
-    if (size < 28 + 30 || !ReadAt(rw, 0, head) || std::memcmp(head.data(), "OggS", 4) != 0) {
+    std::vector<unsigned char> head(std::size_t(std::min<std::int64_t>(size, 27 + 255 + 30)));
+    if (size < 28 + 30 || !ReadAt(in, 0, head) || std::memcmp(head.data(), "OggS", 4) != 0) {
         error = "not an Ogg file";
         return std::nullopt;
     }
@@ -58,10 +74,10 @@ std::optional<double> OggLength(SDL_RWops* rw, std::string& error) {
     const double rate = double(ReadLe(&head[packet + 12], 4));
     if (rate <= 0) return kUnknownOggSeconds;
 
-    const Sint64 tail_start = std::max<Sint64>(0, size - kTailBytes);
+    const std::int64_t tail_start = std::max<std::int64_t>(0, size - kTailBytes);
     std::vector<unsigned char> tail(std::size_t(size - tail_start));
-    if (!ReadAt(rw, tail_start, tail)) {
-        error = SDL_GetError();
+    if (!ReadAt(in, tail_start, tail)) {
+        error = "cannot read the end of the file";
         return std::nullopt;
     }
     // The last page of our stream that ends a packet carries the total sample count.
@@ -79,24 +95,20 @@ std::optional<double> OggLength(SDL_RWops* rw, std::string& error) {
 }  // namespace
 
 std::optional<double> ClipLength(const std::string& path, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        error = SDL_GetError();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "cannot open " + path;
         return std::nullopt;
     }
+    const std::int64_t size = std::int64_t(in.tellg());
     unsigned char magic[4] = {};
-    const bool read = SDL_RWread(rw, magic, 1, 4) == 4;
-    std::optional<double> length;
-    if (!read) {
+    in.seekg(0);
+    if (size < 4 || !in.read(reinterpret_cast<char*>(magic), 4)) {
         error = "file too short";
-    } else if (std::memcmp(magic, "OggS", 4) == 0) {
-        length = OggLength(rw, error);
-    } else {
-        SDL_RWclose(rw);
-        return WavLength(path, error);
+        return std::nullopt;
     }
-    SDL_RWclose(rw);
-    return length;
+    if (std::memcmp(magic, "OggS", 4) == 0) return OggLength(in, size, error);
+    return WavLength(in, error);
 }
 
 }  // namespace vn

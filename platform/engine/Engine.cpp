@@ -1,9 +1,8 @@
 #include "platform/engine/Engine.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
@@ -11,7 +10,6 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerDispatcher.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderBackend.h"
@@ -71,7 +69,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
     // Scenes go first: their components may still talk to audio, HTTP and settings on the way out.
     scenes_.reset();
-    sdl_input_.reset();
+    window_events_.reset();
     if (settings_) settings_->Save();
     if (SettingsStore::Current() == settings_.get()) SettingsStore::SetCurrent(nullptr);
     http_.reset();
@@ -108,18 +106,16 @@ bool Engine::Init() {
     SettingsStore::SetCurrent(settings_.get());
 
     if (options_.video == VideoMode::Window) {
-        renderer_ =
-            CreateWindowRenderer(options_.window_title, options_.window_width, options_.window_height);
-        if (!renderer_) return false;
-        sdl_input_ = std::make_unique<SdlInputSource>(
-            *input_, [this](float x, float y) { return renderer_->WindowToLogical(x, y); });
-        sdl_input_->on_pause_changed = [this](bool paused) { SetPaused(paused); };
-        // Window events (exposed, resized, render targets reset) may have taken the picture away.
-        sdl_input_->on_other_event = [this](const SDL_Event& event) {
-            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
-                event.type == SDL_RENDER_DEVICE_RESET)
-                renderer_->RedrawNextFrame();
-        };
+        if (!options_.open_window) {
+            Log::Error("render: this program links no window; run it headless");
+            return false;
+        }
+        OpenedWindow window = options_.open_window(
+            {options_.window_title, options_.window_width, options_.window_height, input_.get(),
+             [this](bool paused) { SetPaused(paused); }});
+        if (!window.renderer || !window.events) return false;
+        renderer_ = std::move(window.renderer);
+        window_events_ = std::move(window.events);
     } else {
         renderer_ = CreateOffscreenRenderer(true);
     }
@@ -133,7 +129,7 @@ bool Engine::Init() {
         audio_ = CreateSilentAudio(sound_root);
     }
     AudioBackend::SetCurrent(audio_.get());
-    last_ticks_ = SDL_GetPerformanceCounter();
+    last_ticks_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -145,16 +141,16 @@ void Engine::Frame() {
     if (options_.fixed_step) {
         clock_.Step(options_.step);
     } else {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        clock_.Advance(double(now - last_ticks_) / double(SDL_GetPerformanceFrequency()));
+        const auto now = std::chrono::steady_clock::now();
+        clock_.Advance(std::chrono::duration<double>(now - last_ticks_).count());
         last_ticks_ = now;
     }
     const TaskClock task_clock{clock_.frame, clock_.time, clock_.realtime};
     tasks_.SetClock(task_clock);
 
-    if (sdl_input_) {
-        sdl_input_->Pump();
-        if (sdl_input_->QuitRequested()) quit_ = true;
+    if (window_events_) {
+        window_events_->Pump();
+        if (window_events_->QuitRequested()) quit_ = true;
     }
     if (on_input_polled) on_input_polled();
     pointer_->Dispatch();
@@ -192,18 +188,17 @@ void Engine::Run() {
     // Between frames a window sleeps until the next one is due or input arrives, so a tap is answered
     // at once; a frame that shows nothing new presents nothing (see WindowRenderer).
     const double frame_seconds = options_.fixed_step ? options_.step : 1.0 / 60;
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    const bool wake_on_input = sdl_input_ && !options_.fixed_step;
+    const bool wake_on_input = window_events_ && !options_.fixed_step;
     while (!quit_) {
-        const std::uint64_t begin = SDL_GetPerformanceCounter();
+        const auto begin = std::chrono::steady_clock::now();
         Frame();
-        const double spent = double(SDL_GetPerformanceCounter() - begin) / frequency;
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         if (spent >= frame_seconds) continue;
         const int wait_ms = int((frame_seconds - spent) * 1000);
         if (wake_on_input)
-            sdl_input_->WaitForEvent(wait_ms);
+            window_events_->WaitForEvent(wait_ms);
         else
-            SDL_Delay(Uint32(wait_ms));
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
     }
 }
 

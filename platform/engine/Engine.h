@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/engine/EngineWindow.h"
 #include "platform/task/TaskScheduler.h"
 
 namespace vn {
@@ -18,7 +20,6 @@ class Input;
 class PhysicsWorld;
 class PointerDispatcher;
 class RenderBackend;
-class SdlInputSource;
 class SettingsStore;
 class UiRenderer;
 
@@ -38,6 +39,9 @@ struct EngineOptions {
     // The sound card's backend (DeviceAudio.h's CreateAudio), given by the programs that link it;
     // `audio` without it plays silently and says so.
     std::function<std::unique_ptr<AudioBackend>(const std::string& sound_root_dir)> audio_device;
+    // The window (SdlWindow.h's OpenSdlWindow), given by the programs that link it; VideoMode::Window
+    // without it fails Init with one log line.
+    WindowOpener open_window;
     std::string window_title = "varnelo";
     int window_width = 405;
     int window_height = 720;
@@ -110,8 +114,8 @@ class Engine {
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<SettingsStore> settings_;
-    std::unique_ptr<SdlInputSource> sdl_input_;
-    std::uint64_t last_ticks_ = 0;
+    std::unique_ptr<WindowEvents> window_events_;
+    std::chrono::steady_clock::time_point last_ticks_;
     bool quit_ = false;
     bool initialised_ = false;
 };

@@ -20,7 +20,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/render/ImageFile.h"
+#include "platform/render/PictureSize.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Label.h"
@@ -274,12 +274,12 @@ bool Player::HoldsFile(const Condition& c, std::string& found) const {
     }
     if (c.b.empty()) return true;
     std::string error;
-    const ImageFile image = LoadImageFile(path.string(), error);
-    if (!image.pixels) {
+    const std::optional<Vec2> picture = PictureSize(path.string(), error);
+    if (!picture) {
         found = "no picture (" + error + ")";
         return false;
     }
-    const std::string size = std::to_string(int(image.size.x)) + "x" + std::to_string(int(image.size.y));
+    const std::string size = std::to_string(int(picture->x)) + "x" + std::to_string(int(picture->y));
     found = "a picture of " + size;
     return size == c.b;
 }

@@ -36,7 +36,7 @@ struct TextMetrics {
     float width = 0, height = 0;
 };
 
-// What the widgets draw with. Two implementations: an SDL2 window and an offscreen surface (headless).
+// What the widgets draw with. Two implementations: an SDL2 window and an offscreen one (headless).
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
@@ -72,9 +72,8 @@ class RenderBackend {
     virtual Vec2 WindowToLogical(float window_x, float window_y) const = 0;
 };
 
-// Opens a resizable window showing the logical screen scaled to fit (letterboxed). nullptr if no display.
-std::unique_ptr<RenderBackend> CreateWindowRenderer(const std::string& title, int window_w, int window_h);
-// An offscreen surface of the logical size. With draw=false nothing is rasterised (fast logic runs).
+// The headless backend (OffscreenRenderer.h). With draw=false nothing is ever rasterised (fast logic
+// runs); with draw=true screenshots load the drawing module. The window's backend is WindowRenderer.h's.
 std::unique_ptr<RenderBackend> CreateOffscreenRenderer(bool draw);
 
 }  // namespace vn

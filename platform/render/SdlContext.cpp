@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <array>
 #include <mutex>
@@ -13,7 +12,7 @@ namespace vn {
 namespace {
 
 std::mutex g_mutex;
-std::array<int, 5> g_holders{};
+std::array<int, 4> g_holders{};
 SdlContext::StartCall g_mixer_start = nullptr;
 SdlContext::StopCall g_mixer_stop = nullptr;
 
@@ -33,9 +32,6 @@ StartResult Start(SdlContext::Part part) {
             return {};
         case SdlContext::Part::Audio:
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, SDL_GetError()};
-            return {};
-        case SdlContext::Part::Ttf:
-            if (TTF_Init() != 0) return {false, TTF_GetError()};
             return {};
         case SdlContext::Part::Image:
             // SVG is built into SDL_image; without PNG the SVG art still loads.
@@ -58,9 +54,6 @@ void Stop(SdlContext::Part part) {
             break;
         case SdlContext::Part::Audio:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            break;
-        case SdlContext::Part::Ttf:
-            TTF_Quit();
             break;
         case SdlContext::Part::Image:
             IMG_Quit();

@@ -9,7 +9,7 @@ namespace vn {
 // initialised, SDL_Quit frees SDL's own bookkeeping so leak checks stay clean.
 class SdlContext {
   public:
-    enum class Part { Video, Audio, Ttf, Image, Mixer };
+    enum class Part { Video, Audio, Image, Mixer };
 
     explicit SdlContext(Part part);
     ~SdlContext();

@@ -28,7 +28,6 @@ SDL_Rect ToSdlRect(const RectF& r) {
 
 SdlRenderer::SdlRenderer(std::size_t text_cache_entries, std::optional<SdlContext> video)
     : video_(std::move(video)), text_(text_cache_entries) {
-    if (!ttf_.Held()) Log::Error("render: SDL_ttf does not start (" + ttf_.Error() + "); text is not drawn");
     if (!image_.Error().empty()) Log::Warn("render: SDL_image: " + image_.Error());
 }
 
@@ -88,13 +87,15 @@ TextureId SdlRenderer::TextTexture(const std::string& utf8, int font_size) {
     TextureId id = 0;
     if (!Draws()) {
         id = textures_.Add(nullptr, {metrics.width, metrics.height});
-    } else if (SurfacePtr pixels = fonts_.Render(utf8, font_size)) {
-        TexturePtr texture{SDL_CreateTextureFromSurface(renderer_.get(), pixels.get())};
-        if (texture) {
+    } else if (const TextPixels pixels = fonts_.Render(utf8, font_size); !pixels.Empty()) {
+        TexturePtr texture{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width, pixels.height)};
+        if (!texture) {
+            Check(-1, "SDL_CreateTexture");
+        } else if (Check(SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4),
+                         "SDL_UpdateTexture")) {
             Check(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
             id = textures_.Add(std::move(texture), {metrics.width, metrics.height});
-        } else {
-            Check(-1, "SDL_CreateTextureFromSurface");
         }
     }
     // A failure is remembered too, so a label that cannot render does not log every frame.

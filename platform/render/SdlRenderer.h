@@ -73,7 +73,6 @@ class SdlRenderer : public RenderBackend {
     void DrawFlat(const DrawQuad& quad);
 
     std::optional<SdlContext> video_;
-    SdlContext ttf_{SdlContext::Part::Ttf};
     SdlContext image_{SdlContext::Part::Image};
     FontSet fonts_;
     WindowPtr window_;

@@ -1,6 +1,9 @@
 #include "platform/render/SvgSize.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace vn {
 
@@ -43,10 +46,9 @@ std::optional<float> WholePixels(std::optional<std::string_view> value) {
     return float(n);
 }
 
-}  // namespace
-
-std::optional<Vec2> SvgDeclaredSize(std::string_view svg) {
-    // The root is the first element: declarations, processing instructions and comments come before it.
+// The attributes of the root element: declarations, processing instructions and comments come before
+// it. nullopt when the first element is not <svg>.
+std::optional<std::string_view> RootTag(std::string_view svg) {
     for (std::size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
         const std::string_view rest = svg.substr(at);
         if (rest.starts_with("<!--")) {
@@ -58,13 +60,36 @@ std::optional<Vec2> SvgDeclaredSize(std::string_view svg) {
         if (!rest.starts_with("<svg") || rest.size() <= 4 || IsNameChar(rest[4])) return std::nullopt;
         const std::size_t end = rest.find('>');
         if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view tag = rest.substr(4, end - 4);
-        const auto w = WholePixels(Attribute(tag, "width"));
-        const auto h = WholePixels(Attribute(tag, "height"));
-        if (!w || !h) return std::nullopt;
-        return Vec2{*w, *h};
+        return rest.substr(4, end - 4);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg) {
+    const auto tag = RootTag(svg);
+    if (!tag) return std::nullopt;
+    const auto w = WholePixels(Attribute(*tag, "width"));
+    const auto h = WholePixels(Attribute(*tag, "height"));
+    if (!w || !h) return std::nullopt;
+    return Vec2{*w, *h};
+}
+
+std::optional<Vec2> SvgViewBoxSize(std::string_view svg) {
+    const auto tag = RootTag(svg);
+    if (!tag) return std::nullopt;
+    const auto box = Attribute(*tag, "viewBox");
+    if (!box) return std::nullopt;
+    // "min-x min-y width height", separated by spaces or commas.
+    std::string numbers(*box);
+    for (char& c : numbers)
+        if (c == ',') c = ' ';
+    float values[4] = {};
+    if (std::sscanf(numbers.c_str(), "%f %f %f %f", &values[0], &values[1], &values[2], &values[3]) != 4)
+        return std::nullopt;
+    if (!(values[2] > 0) || !(values[3] > 0)) return std::nullopt;
+    return Vec2{std::ceil(values[2]), std::ceil(values[3])};
 }
 
 }  // namespace vn

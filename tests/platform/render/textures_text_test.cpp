@@ -1,6 +1,7 @@
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include "platform/render/SdlContext.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "tests/platform/render/RenderTest.h"
 
 namespace vn::test {
@@ -76,7 +77,7 @@ TEST_F(TextCacheTest, SameTextAtAnotherSizeIsAnotherEntry) {
 class HeadlessTest : public FileTest {};
 
 TEST_F(HeadlessTest, WithoutDrawingSizesAreStillKnown) {
-    OffscreenRenderer drawing(true);
+    SoftwareRenderer drawing;
     OffscreenRenderer headless(false);
     EXPECT_TRUE(drawing.Draws());
     EXPECT_FALSE(headless.Draws());
@@ -86,9 +87,14 @@ TEST_F(HeadlessTest, WithoutDrawingSizesAreStillKnown) {
     EXPECT_EQ(headless.LoadTexture(DataFile("corrupt.png")), 0u);
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("corrupt.png")));
 
+    // Layout is one function whether or not pixels are made, and the pixels fill what was measured.
+    for (const char* text : {"こんにちは", "Ticket 12", "「切符を、拝見します」", " "}) {
+        const TextMetrics measured = headless.MeasureText(text, 36);
+        EXPECT_EQ(measured.width, drawing.MeasureText(text, 36).width) << text;
+        EXPECT_EQ(measured.height, drawing.MeasureText(text, 36).height) << text;
+        EXPECT_EQ(drawing.TextureSize(drawing.TextTexture(text, 36)), (Vec2{measured.width, measured.height}));
+    }
     const TextMetrics measured = headless.MeasureText("こんにちは", 36);
-    EXPECT_EQ(measured.width, drawing.MeasureText("こんにちは", 36).width);
-    EXPECT_EQ(measured.height, drawing.MeasureText("こんにちは", 36).height);
     const TextureId text = headless.TextTexture("こんにちは", 36);
     EXPECT_EQ(headless.TextureSize(text), (Vec2{measured.width, measured.height}));
 
@@ -135,20 +141,39 @@ TEST_F(HeadlessTest, ScreenshotIntoAMissingFolderFailsCleanly) {
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("shot.png")));
 }
 
-// The first backend to go must not close SDL_ttf under the fonts of the other.
+// The first backend to go must not close SDL_image under the pictures of the other.
 TEST_F(HeadlessTest, BackendsShareSdlAndTheLastOneShutsItDown) {
-    auto first = std::make_unique<OffscreenRenderer>(true);
-    auto second = std::make_unique<OffscreenRenderer>(true);
-    EXPECT_EQ(SdlContext::Holders(SdlContext::Part::Ttf), 2);
-    first->MeasureText("一", 30);
+    auto first = std::make_unique<SoftwareRenderer>();
+    auto second = std::make_unique<SoftwareRenderer>();
+    EXPECT_EQ(SdlContext::Holders(SdlContext::Part::Image), 2);
+    first->LoadTexture(DataFile("quadrants.png"));
     first.reset();
-    EXPECT_EQ(SdlContext::Holders(SdlContext::Part::Ttf), 1);
-    EXPECT_NE(TTF_WasInit(), 0);
+    EXPECT_EQ(SdlContext::Holders(SdlContext::Part::Image), 1);
+    EXPECT_NE(second->LoadTexture(DataFile("halves.svg")), 0u);
     EXPECT_NE(second->TextTexture("二", 30), 0u);
 
     second.reset();
-    EXPECT_EQ(SdlContext::Holders(SdlContext::Part::Ttf), 0);
-    EXPECT_EQ(TTF_WasInit(), 0);
+    EXPECT_EQ(SdlContext::Holders(SdlContext::Part::Image), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+// Without its drawing module a headless backend still lays out; a screenshot is one log line and no file.
+TEST_F(HeadlessTest, WithoutTheDrawingModuleNothingIsDrawnAndNothingBreaks) {
+    ScopedEnv module("VN_DRAWING_MODULE", "/nonexistent/varnelo-drawing.so");
+    OffscreenRenderer backend(true);
+    const TextureId text = backend.TextTexture("切符", 30);
+    EXPECT_GT(backend.TextureSize(text).x, 0);
+    DrawQuad quad;
+    quad.texture = text;
+    quad.dst = {10, 10, 60, 30};
+    for (int shot = 0; shot < 2; ++shot) {
+        backend.BeginFrame(kBlack);
+        backend.Draw(quad);
+        backend.EndFrame();
+        EXPECT_FALSE(backend.SaveScreenshot((scratch / "shot.png").string()));
+    }
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("/nonexistent/varnelo-drawing.so")));
+    EXPECT_FALSE(fs::exists(scratch / "shot.png"));
 }
 
 }  // namespace
