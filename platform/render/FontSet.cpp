@@ -6,6 +6,8 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,15 @@ constexpr const char* kWantedFamily = "Noto Sans CJK JP";
 constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 
 // 26.6 fixed point to whole pixels.
+// The font problems already told: a drawing backend opens the fonts again beside the layout's, and
+// one missing font is one log line.
+void TellOnce(Log::Level level, const std::string& line) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    std::lock_guard lock(mutex);
+    if (told.insert(line).second) Log::Write(level, line);
+}
+
 int Floor26(FT_Pos v) {
     return int((v & -64) / 64);
 }
@@ -129,12 +140,12 @@ FontSet::FontSet() {
     std::string error;
     font_ = FindCjkFont(error);
     if (!font_) {
-        Log::Error("render: no CJK font (" + error + "); text is not drawn");
+        TellOnce(Log::Level::Error, "render: no CJK font (" + error + "); text is not drawn");
         return;
     }
     if (!font_->family.empty() && font_->family.find(kWantedFamily) == std::string::npos)
-        Log::Warn("render: fontconfig has no " + std::string(kWantedFamily) + ", using " + font_->family +
-                  " (" + font_->path + "); Japanese may show as boxes");
+        TellOnce(Log::Level::Warn, "render: fontconfig has no " + std::string(kWantedFamily) + ", using " +
+                                       font_->family + " (" + font_->path + "); Japanese may show as boxes");
 }
 
 FontSet::~FontSet() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "tests/platform/render/ScopedEnv.h"
 #include "tests/platform/store/FileTest.h"
 
@@ -68,8 +69,20 @@ inline std::string DataFile(const char* name) {
 inline const Color kBlack{0, 0, 0, 1};
 inline const Rgba kBlackPixel{0, 0, 0, 255};
 
-// An offscreen backend that draws, and a way to look at what it drew.
-class OffscreenTest : public FileTest {
+template <typename Backend>
+Backend MakeDrawingBackend();
+template <>
+inline OffscreenRenderer MakeDrawingBackend<OffscreenRenderer>() {
+    return OffscreenRenderer(true);
+}
+template <>
+inline SoftwareRenderer MakeDrawingBackend<SoftwareRenderer>() {
+    return SoftwareRenderer();
+}
+
+// A backend that draws, and a way to look at what it drew.
+template <typename Backend>
+class DrawingTest : public FileTest {
   protected:
     Picture Shoot(const DrawQuad& quad, Color clear = kBlack) {
         backend.BeginFrame(clear);
@@ -83,10 +96,15 @@ class OffscreenTest : public FileTest {
         return Picture(png);
     }
 
-    OffscreenRenderer backend{true};
+    Backend backend = MakeDrawingBackend<Backend>();
 
   private:
     int shots_ = 0;
 };
+
+// The headless backend, drawing through the drawing module it loads, as the game's screenshots are made.
+using OffscreenTest = DrawingTest<OffscreenRenderer>;
+// SDL's software renderer itself, for what only it keeps (the rasters of vector pictures).
+using SoftwareTest = DrawingTest<SoftwareRenderer>;
 
 }  // namespace vn::test

@@ -193,13 +193,13 @@ TEST_F(OffscreenDrawTest, JapaneseTextRendersInTheTintColour) {
     EXPECT_GT(differing, 500);
 }
 
-TEST_F(OffscreenDrawTest, QuadsThatCannotShowAreNotGivenToSdl) {
+TEST_F(OffscreenDrawTest, QuadsThatCannotShowAreNotKeptForDrawing) {
     backend.BeginFrame(kBlack);
     backend.Draw(Flat({100, 100, 50, 50}, Color{1, 0, 0, 1}));
     backend.Draw(Flat({820, 100, 50, 50}, Color{1, 0, 0, 1}));
     backend.Draw(Flat({100, 100, 50, 50}, Color{1, 0, 0, 0}));
     backend.EndFrame();
-    EXPECT_EQ(backend.QuadsDrawn(), 1u);
+    EXPECT_EQ(backend.LastFrame().size(), 1u);
 }
 
 TEST_F(OffscreenDrawTest, UnknownTextureIdDrawsNothing) {

@@ -25,7 +25,7 @@ DrawQuad Dot(TextureId texture, RectF dst) {
     return quad;
 }
 
-using VectorRastersTest = OffscreenTest;
+using VectorRastersTest = SoftwareTest;
 
 TEST_F(VectorRastersTest, APictureDrawnFortyTimesItsSizeKeepsSharpEdges) {
     const TextureId dot = backend.LoadTexture(DataFile("dot.svg"));

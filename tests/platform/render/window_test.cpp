@@ -175,7 +175,7 @@ TEST_F(WindowRendererTest, ASmallChangeIsDrawnAloneAndMatchesTheWholeFrame) {
 
 TEST_F(WindowRendererTest, NoDisplayGivesNoBackendAndOneLogLine) {
     ScopedEnv driver("SDL_VIDEODRIVER", "no-such-video-driver");
-    EXPECT_EQ(CreateWindowRenderer("varnelo test", 405, 720), nullptr);
+    EXPECT_EQ(WindowRenderer::Open("varnelo test", 405, 720), nullptr);
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("no display")));
 }
 
