@@ -222,7 +222,8 @@ TextPixels FontSet::Render(const std::string& utf8, int size) {
                 const std::uint8_t coverage = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
                                                   ? ((src[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0)
                                                   : src[col];
-                // Glyphs that touch (a joined stroke) keep the stronger of their edges.
+                // Where glyphs overlap, their coverages are combined bit by bit: the look text had
+                // when SDL_ttf drew it, pixel for pixel.
                 std::uint8_t& alpha = out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(x)) * 4 + 3];
                 alpha |= coverage;
             }

@@ -16,9 +16,9 @@
 
 namespace vn {
 
-// What the window and the offscreen backends share: textures, text and quads over one SDL_Renderer.
-// Without a renderer (an offscreen backend that does not draw) it still loads pictures for their sizes
-// and measures text, so layout is the same whether or not pixels are made.
+// What the window and the software renderer share: textures, text and quads over one SDL_Renderer.
+// Without a renderer (one that could not start) it still loads pictures for their sizes and measures
+// text, so layout is the same whether or not pixels are made.
 class SdlRenderer : public RenderBackend {
   public:
     static constexpr std::size_t kDefaultTextCacheEntries = 512;
