@@ -15,7 +15,7 @@ cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.lo
 deb=$(ls "$work"/pkg/varnelo_*_amd64.deb) || fail "no package made"
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
-for f in ./usr/bin/varnelo ./usr/bin/varnelo-play \
+for f in ./usr/bin/varnelo ./usr/bin/varnelo-play ./usr/lib/varnelo/varnelo-drawing.so \
          ./usr/share/applications/varnelo.desktop \
          ./usr/share/metainfo/example.varnelo.Varnelo.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/varnelo.svg \
@@ -37,10 +37,16 @@ appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/example
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/xdg"
 installed_content="$work/root/usr/share/varnelo/content"
-"$work/root/usr/bin/varnelo-play" --data-dir "$work/played" "$source/content/walkthroughs/stage01.play" \
-  >"$work/play.log" 2>&1 || { cat "$work/play.log"; fail "the installed player did not pass stage 1"; }
+mkdir -p "$work/shots"
+"$work/root/usr/bin/varnelo-play" --data-dir "$work/played" --screenshots "$work/shots" \
+  "$source/content/walkthroughs/stage01.play" >"$work/play.log" 2>&1 ||
+  { cat "$work/play.log"; fail "the installed player did not pass stage 1"; }
 grep -q "engine start: content $installed_content," "$work/played/logs/"*.log ||
   fail "the installed player did not use the installed content"
+# Its screenshots are drawn by the installed drawing module, loaded beside it.
+grep -q "drawing module $work/root/usr/lib/varnelo/varnelo-drawing.so" "$work/played/logs/"*.log ||
+  fail "the installed player did not draw with the installed drawing module"
+[ -s "$work/shots/title.png" ] || fail "the installed player made no screenshot"
 
 "$work/root/usr/bin/varnelo" --quit-after 2 >"$work/window.log" 2>&1 ||
   { cat "$work/window.log"; fail "the installed game did not start"; }
