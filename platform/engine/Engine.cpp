@@ -110,9 +110,9 @@ bool Engine::Init() {
             Log::Error("render: this program links no window; run it headless");
             return false;
         }
-        OpenedWindow window = options_.open_window(
-            {options_.window_title, options_.window_width, options_.window_height, input_.get(),
-             [this](bool paused) { SetPaused(paused); }});
+        OpenedWindow window =
+            options_.open_window({options_.window_title, options_.window_width, options_.window_height,
+                                  input_.get(), [this](bool paused) { SetPaused(paused); }});
         if (!window.renderer || !window.events) return false;
         renderer_ = std::move(window.renderer);
         window_events_ = std::move(window.events);

@@ -36,7 +36,8 @@ OpenedWindow OpenSdlWindow(const WindowRequest& request) {
     OpenedWindow window;
     window.renderer = WindowRenderer::Open(request.title, request.width, request.height);
     if (!window.renderer || !request.input) return {};
-    window.events = std::make_unique<SdlWindowEvents>(*request.input, *window.renderer, request.on_pause_changed);
+    window.events =
+        std::make_unique<SdlWindowEvents>(*request.input, *window.renderer, request.on_pause_changed);
     return window;
 }
 

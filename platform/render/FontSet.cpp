@@ -133,7 +133,8 @@ struct FontSet::Face {
 FontSet::FontSet() {
     FT_Library library = nullptr;
     if (const FT_Error error = FT_Init_FreeType(&library)) {
-        Log::Error("render: FreeType does not start (error " + std::to_string(error) + "); text is not drawn");
+        Log::Error("render: FreeType does not start (error " + std::to_string(error) +
+                   "); text is not drawn");
         return;
     }
     library_ = library;
@@ -224,7 +225,8 @@ TextPixels FontSet::Render(const std::string& utf8, int size) {
                                                   : src[col];
                 // Where glyphs overlap, their coverages are combined bit by bit: the look text had
                 // when SDL_ttf drew it, pixel for pixel.
-                std::uint8_t& alpha = out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(x)) * 4 + 3];
+                std::uint8_t& alpha =
+                    out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(x)) * 4 + 3];
                 alpha |= coverage;
             }
         }

@@ -88,8 +88,8 @@ TextureId SdlRenderer::TextTexture(const std::string& utf8, int font_size) {
     if (!Draws()) {
         id = textures_.Add(nullptr, {metrics.width, metrics.height});
     } else if (const TextPixels pixels = fonts_.Render(utf8, font_size); !pixels.Empty()) {
-        TexturePtr texture{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixels.width, pixels.height)};
+        TexturePtr texture{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height)};
         if (!texture) {
             Check(-1, "SDL_CreateTexture");
         } else if (Check(SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4),

@@ -5,7 +5,8 @@
 
 namespace vn {
 
-SoftwareRenderer::SoftwareRenderer(std::size_t text_cache_entries) : SdlRenderer(text_cache_entries, std::nullopt) {
+SoftwareRenderer::SoftwareRenderer(std::size_t text_cache_entries)
+    : SdlRenderer(text_cache_entries, std::nullopt) {
     SurfacePtr surface{
         SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32)};
     if (!surface) {

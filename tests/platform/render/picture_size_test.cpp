@@ -1,7 +1,6 @@
-#include "platform/render/PictureSize.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/PictureSize.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "tests/platform/render/RenderTest.h"
 
@@ -10,8 +9,8 @@ namespace {
 
 struct PictureCase {
     const char* name;
-    std::string bytes;           // the file; empty for none at all
-    std::optional<Vec2> size;    // nullopt: not a picture we can lay out
+    std::string bytes;         // the file; empty for none at all
+    std::optional<Vec2> size;  // nullopt: not a picture we can lay out
     friend void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -44,9 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PictureSizeTest,
     ::testing::Values(
         PictureCase{"Png", PngHeader(640, 96), Vec2{640, 96}},
-        PictureCase{"SvgInWholePixels", R"(<?xml version="1.0"?><svg width="120px" height="60"/>)", Vec2{120, 60}},
+        PictureCase{"SvgInWholePixels", R"(<?xml version="1.0"?><svg width="120px" height="60"/>)",
+                    Vec2{120, 60}},
         PictureCase{"SvgByItsViewBox", R"(<svg viewBox="0, 0, 32.5 20" xmlns="http://www.w3.org/2000/svg"/>)",
-                 Vec2{33, 20}},
+                    Vec2{33, 20}},
         PictureCase{"PngCutInItsHeader", PngHeader(640, 96).substr(0, 20), std::nullopt},
         PictureCase{"PngOfNoSize", PngHeader(0, 96), std::nullopt},
         PictureCase{"SvgOfNoSize", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)", std::nullopt},

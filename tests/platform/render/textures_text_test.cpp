@@ -92,7 +92,8 @@ TEST_F(HeadlessTest, WithoutDrawingSizesAreStillKnown) {
         const TextMetrics measured = headless.MeasureText(text, 36);
         EXPECT_EQ(measured.width, drawing.MeasureText(text, 36).width) << text;
         EXPECT_EQ(measured.height, drawing.MeasureText(text, 36).height) << text;
-        EXPECT_EQ(drawing.TextureSize(drawing.TextTexture(text, 36)), (Vec2{measured.width, measured.height}));
+        EXPECT_EQ(drawing.TextureSize(drawing.TextTexture(text, 36)),
+                  (Vec2{measured.width, measured.height}));
     }
     const TextMetrics measured = headless.MeasureText("こんにちは", 36);
     const TextureId text = headless.TextTexture("こんにちは", 36);
