@@ -20,7 +20,7 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: varnelo-explore [--budget STATES] [--seconds S] [--chain N]\n"
-        "                       [--workers N]\n"
+        "                       [--workers N] [--every-hand]\n"
         "                       [--json FILE] [--script FILE] [--records FILE] [--work-dir DIR]\n"
         "                       [--content DIR]\n"
         "                       [--verbose] SCENE\n"
@@ -29,7 +29,8 @@ void Usage() {
         "as JSON, --script writes the shortest way to the goal as a varnelo-play script.\n"
         "--chain: how many states deep one fork explores before a state is played again from\n"
         "the entry (1: every state is replayed; default 8). --workers: searches side by side\n"
-        "(default 2). --work-dir: where the data folder and the workers' copies go (default a\n"
+        "(default 2). --every-hand: each item in hand a state of its own, every move tried with\n"
+        "each (slow; checks that folding the hand changes no verdict). --work-dir: where the data folder and the workers' copies go (default a\n"
         "fresh folder in /dev/shm, else in the temporary folder). --records: keeps the search's\n"
         "raw records (JSON lines), with the fingerprint of every state, to see what tells two\n"
         "states apart.\n"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
             options.search.workers = std::atoi(v);
         } else if (a == "--content" && (v = value())) {
             engine_options.content_dir = v;
+        } else if (a == "--every-hand") {
+            options.every_hand = true;
         } else if (a == "--verbose") {
             verbose = true;
         } else if (options.stage.empty() && !a.empty() && a[0] != '-') {

@@ -253,10 +253,12 @@ std::string ReportText(const SearchGraph& g, const StageFacts& facts, const Expl
     char line[256];
     std::snprintf(
         line, sizeof line,
-        "%s: %zu states, %llu moves tried (%llu changed nothing), %zu moves between states, %.1f s, "
-        "%d worker(s), fork chains of %d\n",
+        "%s: %zu states, %llu moves tried (%llu changed nothing), %llu left out (%s), %zu moves between "
+        "states, %.1f s, %d worker(s), fork chains of %d\n",
         facts.stage.c_str(), g.nodes.size(), static_cast<unsigned long long>(g.moves_tried),
-        static_cast<unsigned long long>(g.moves_pruned), g.edges.size(), g.seconds, g.workers, g.chain);
+        static_cast<unsigned long long>(g.moves_pruned), static_cast<unsigned long long>(g.moves_skipped),
+        facts.every_hand ? "every item in hand a state of its own" : "the item in hand did not matter",
+        g.edges.size(), g.seconds, g.workers, g.chain);
     std::string out = line;
     out += g.budget_hit ? "budget: hit (" + g.budget_reason + "); states past it are not explored\n"
                         : "budget: not hit; every reachable state explored\n";
@@ -282,6 +284,8 @@ nlohmann::json ReportJson(const SearchGraph& g, const StageFacts& facts, const E
             {"states", g.nodes.size()},
             {"moves_tried", g.moves_tried},
             {"moves_pruned", g.moves_pruned},
+            {"moves_left_out", g.moves_skipped},
+            {"every_hand", facts.every_hand},
             {"edges", g.edges.size()},
             {"seconds", g.seconds},
             {"chain", g.chain},

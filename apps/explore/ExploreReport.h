@@ -15,6 +15,7 @@ struct StageFacts {
     std::vector<std::string> progress_rows;      // the stage's PROGRESS rows, by object name
     std::vector<std::vector<std::string>> hint;  // the HINT sheet, row number = hint number
     bool packaged_hint = true;                   // the stage's packaged hint and answer texts exist
+    bool every_hand = false;                     // each item in hand was a state of its own
 };
 
 // A reachable state worth a line in the report, with the shortest path into it.

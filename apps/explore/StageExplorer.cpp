@@ -82,7 +82,8 @@ ExploreOutcome ExploreStage(Engine& engine, const ExploreOptions& options) {
     out.facts.stage = stage;
     out.facts.goal_condition = goal.scene.empty() ? "active " + goal.active : "scene " + goal.scene;
 
-    StageProbe probe(engine, stage, goal);
+    StageProbe probe(engine, stage, goal, options.every_hand);
+    out.facts.every_hand = options.every_hand;
     std::vector<std::string> entry = {"start Boot", "until scene Title 30"};
     if (!probe.Replay(entry, out.error)) return out;
     const int number = StageNumber(stage);

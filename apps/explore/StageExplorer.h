@@ -13,6 +13,9 @@ class Engine;
 struct ExploreOptions {
     std::string stage;  // "Opening", "Stage01", ...
     SearchOptions search;
+    // Every item in hand a state of its own, each move tried with each: slow, and only there to
+    // check that folding the hand (StageProbe) changes no verdict.
+    bool every_hand = false;
     // Runs after the boot, before the stage is entered (a test plants its records here).
     std::function<void(Engine&)> before_entry;
 };

@@ -163,12 +163,17 @@ std::string Join(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-StageProbe::StageProbe(Engine& engine, std::string stage, StageGoal goal)
-    : engine_(engine), stage_(std::move(stage)), goal_(std::move(goal)), player_(engine, [] {
-          PlayerOptions options;
-          options.screenshots = false;
-          return options;
-      }()) {}
+StageProbe::StageProbe(Engine& engine, std::string stage, StageGoal goal, bool every_hand)
+    : engine_(engine),
+      stage_(std::move(stage)),
+      goal_(std::move(goal)),
+      player_(engine,
+              [] {
+                  PlayerOptions options;
+                  options.screenshots = false;
+                  return options;
+              }()),
+      every_hand_(every_hand) {}
 
 bool StageProbe::Run(const std::vector<std::string>& lines, std::string& error) {
     auto script = ParseScript(Join(lines), error);
@@ -219,18 +224,134 @@ bool StageProbe::Enter(const std::vector<std::string>& lines, std::vector<std::s
 }
 
 bool StageProbe::Play(const SearchMove& move, std::vector<std::string>& lines, std::string& error) {
-    if (!Run(move.lines, error)) return false;
-    lines = move.lines;
-    lines.push_back("wait " + Seconds(Settle(), engine_.Options().step));
-    if (move.closer.empty()) return true;
+    ended_alike_ = false;
+    lines.clear();
+    auto run = [&](const std::vector<std::string>& part) {
+        if (!Run(part, error)) return false;
+        lines.insert(lines.end(), part.begin(), part.end());
+        lines.push_back("wait " + Seconds(Settle(), engine_.Options().step));
+        return true;
+    };
+    if (!move.select.empty() && !run(move.select)) return false;
+    const ItemManager* items = engine_.Scenes().FindObjectOfType<ItemManager>();
+    const std::string hand_before = items ? items->ItemState() : std::string();
+    const std::uint64_t reads_before = items ? items->SelectionReads() : 0;
+    if (!run(move.lines)) return false;
     // A panel that came up without its close button stays open: the state shows it.
-    const GameObject* closer = engine_.Scenes().FindObject(move.closer);
-    if (!closer || !Reachable(*closer)) return true;
-    const std::vector<std::string> close = {"tap " + closer->Path()};
-    if (!Run(close, error)) return false;
-    lines.insert(lines.end(), close.begin(), close.end());
+    if (!move.closer.empty())
+        if (const GameObject* closer = engine_.Scenes().FindObject(move.closer); closer && Reachable(*closer))
+            if (!run({"tap " + closer->Path()})) return false;
+    // A move that never read the hand played alike with anything in hand; it ends alike when it also
+    // put something else in hand, or when the hand it left is free to change (brought to the
+    // canonical item below, as it would be from any other item).
+    if (every_hand_) return true;  // nothing folded: the hand stays as the move left it
+    // The stage's scene, and with it the hand counted, may be gone (the player left, or the next
+    // scene came): nothing is folded then.
+    if (engine_.Scenes().GetSceneByName(stage_) && engine_.Scenes().FindObjectOfType<ItemManager>() == items &&
+        items && items->SelectionReads() == reads_before) {
+        const Hand after = HandNow();
+        ended_alike_ = after.held != hand_before || after.boxes_take_taps;
+    }
+    return Canonical(lines, error);
+}
+
+// The item in hand multiplies every state by the items held, and most moves never look at it. So:
+// (1) Where a tap on any full box selects its item and does nothing else (boxes_take_taps), the
+// states that differ only in which item is selected are one another's by such free taps, so each
+// reaches what the others reach: a move that leaves such a state brings the hand to the canonical
+// item (one more tap on its box), and only that state is explored.
+// (2) From it, every move is tried with the canonical item in hand; the same move with another item
+// in hand (selected first) is a variant, tried only when the move read the hand (ItemManager counts
+// every read) or left the canonical item in hand where the hand is not free to change. A move that
+// never read the hand ran alike whatever was in hand (the game is deterministic), so its variants
+// would end in the same state after (1).
+// (3) Looking at an item is a tap on its box with the item selected: the canonical item's box once,
+// another item's box twice.
+// Every state of the full game is thus one free tap from a state explored, with every move of it
+// tried or shown to end alike, and the two graphs agree on what can reach the clear: a soft-lock
+// is found in one exactly when it is in the other.
+std::string StageProbe::Hand::BoxOf(const std::string& item) const {
+    for (const auto& [id, path] : boxes)
+        if (id == item) return path;
+    return "";
+}
+
+StageProbe::Hand StageProbe::HandNow() const {
+    Hand hand;
+    const SceneManager& scenes = engine_.Scenes();
+    const ItemManager* items = scenes.FindObjectOfType<ItemManager>();
+    const BtnManager* btn = scenes.FindObjectOfType<BtnManager>();
+    if (!items) return hand;
+    hand.held = items->ItemState();
+    bool take = btn && btn->CanAct("BtnItemSelect").value_or(false);
+    for (std::size_t i = 0; i < items->box_state.size() && i < items->item_box.size(); ++i) {
+        const std::string& id = items->box_state[i];
+        if (id == "none") continue;
+        const GameObject* box = items->item_box[i].Get();
+        if (!box || !Reachable(*box)) {
+            take = false;
+            continue;
+        }
+        if (hand.BoxOf(id).empty()) hand.boxes.emplace_back(id, box->Path());
+        if (hand.canonical.empty() || id < hand.canonical) hand.canonical = id;
+    }
+    hand.boxes_take_taps = take && !hand.boxes.empty();
+    return hand;
+}
+
+bool StageProbe::Canonical(std::vector<std::string>& lines, std::string& error) {
+    const Hand hand = HandNow();
+    if (!hand.boxes_take_taps || !hand.held.ends_with("_use") || hand.StandsForAll()) return true;
+    const std::vector<std::string> tap = {"tap " + hand.BoxOf(hand.canonical)};
+    if (!Run(tap, error)) return false;
+    lines.insert(lines.end(), tap.begin(), tap.end());
     lines.push_back("wait " + Seconds(Settle(), engine_.Options().step));
     return true;
+}
+
+void StageProbe::AddHandVariants(std::vector<SearchMove>& moves) const {
+    if (every_hand_) return;
+    const Hand hand = HandNow();
+    if (!hand.boxes_take_taps) return;
+    auto box_item = [&](const SearchMove& m) -> std::string {
+        if (m.targets.size() != 1) return "";
+        for (const auto& [id, path] : hand.boxes)
+            if (path == m.targets[0]) return id;
+        return "";
+    };
+    if (!hand.StandsForAll()) {
+        // With nothing or a looked-at item in hand, a tap on any other box selects its item, and
+        // every such state is brought to the canonical one: one of those taps is enough.
+        const std::string looked_at =
+            hand.held.ends_with("_up") ? hand.held.substr(0, hand.held.size() - 3) : std::string();
+        bool kept = false;
+        std::erase_if(moves, [&](const SearchMove& m) {
+            const std::string id = box_item(m);
+            if (id.empty() || id == looked_at) return false;
+            if (kept) return true;
+            kept = true;
+            return false;
+        });
+        return;
+    }
+    const std::size_t base_moves = moves.size();
+    for (std::size_t k = 0; k < base_moves; ++k) {
+        const std::string id = box_item(moves[k]);
+        if (id.empty()) {
+            for (const auto& [other, box] : hand.boxes) {
+                if (other == hand.canonical) continue;
+                SearchMove variant = moves[k];
+                variant.label = "with " + other + " in hand, " + moves[k].label;
+                variant.select = {"tap " + box};
+                variant.variant_of = int(k);
+                moves.push_back(std::move(variant));
+            }
+        } else if (id != hand.canonical) {
+            // Selected first, then looked at.
+            moves[k].select = {"tap " + moves[k].targets[0]};
+            moves[k].label = "look at " + id + " (" + moves[k].label + " twice)";
+        }
+    }
 }
 
 bool StageProbe::Replay(const std::vector<std::string>& lines, std::string& error) {
@@ -280,6 +401,7 @@ std::vector<SearchMove> StageProbe::Moves() {
     };
     for (Scene* scene : engine_.Scenes().AllScenes())
         for (GameObject* root : scene->RootObjects()) EachActiveObject(root, visit);
+    AddHandVariants(moves);
     return moves;
 }
 
@@ -383,10 +505,10 @@ SearchObservation StageProbe::Observe() {
     if (auto* items = scenes.FindObjectOfType<ItemManager>()) {
         std::vector<std::string> held = items->box_state;
         std::sort(held.begin(), held.end());
-        o.key += "items " + items->item_state;
+        o.key += "items " + items->ItemState();
         for (const std::string& item : held) o.key += " " + item;
         o.key += "\n";
-        f["item"] = items->item_state;
+        f["item"] = items->ItemState();
     }
     if (auto* ups = scenes.FindObjectOfType<UpscreenManager>()) {
         o.key += "up " + ups->now_up;

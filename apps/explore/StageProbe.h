@@ -23,7 +23,8 @@ struct StageGoal {
 // configured answer and one wrong one, and a fingerprint of what the player could tell apart.
 class StageProbe : public SearchSubject {
   public:
-    StageProbe(Engine& engine, std::string stage, StageGoal goal);
+    // `every_hand`: no folding of the item in hand (see AddHandVariants).
+    StageProbe(Engine& engine, std::string stage, StageGoal goal, bool every_hand = false);
 
     // Plays the lines that bring the player into the stage and lets it come to rest.
     bool Enter(const std::vector<std::string>& lines, std::vector<std::string>& played, std::string& error);
@@ -32,6 +33,7 @@ class StageProbe : public SearchSubject {
     bool Play(const SearchMove& move, std::vector<std::string>& lines, std::string& error) override;
     bool Replay(const std::vector<std::string>& lines, std::string& error) override;
     SearchObservation Observe() override;
+    bool EndedAlike() const override { return ended_alike_; }
     void DataFolderMoved() override;
 
     // Every object of the stage scene with a collider, active or not: what moves could reach.
@@ -45,6 +47,20 @@ class StageProbe : public SearchSubject {
     int Settle();
     std::string SceneKey() const;
     std::string RecordsKey(nlohmann::json& facts) const;
+    // The item boxes, as the hand sees them: which item the hand stands for, and its box.
+    struct Hand {
+        bool boxes_take_taps = false;  // a tap on any full box selects its item, and nothing else
+        std::string held;              // ItemManager's item in hand
+        std::string canonical;         // the first held item by name; the hand its states stand for
+        std::vector<std::pair<std::string, std::string>> boxes;  // (item, box path) of the full boxes
+        std::string BoxOf(const std::string& item) const;
+        // A state whose selection alone is free to change stands for every item in hand.
+        bool StandsForAll() const { return boxes_take_taps && held == canonical + "_use"; }
+    };
+    Hand HandNow() const;
+    // Brings a hand that is free to change to the canonical item (one tap on its box).
+    bool Canonical(std::vector<std::string>& lines, std::string& error);
+    void AddHandVariants(std::vector<SearchMove>& moves) const;
     // Whether a tap on the object's centre reaches it now.
     static bool Reachable(const GameObject& object);
     // Whether a tap at the point reaches the object, through the pointer or the stage's tap check.
@@ -55,6 +71,8 @@ class StageProbe : public SearchSubject {
     StageGoal goal_;
     Player player_;
     std::set<std::string> background_;  // names of the tasks still waiting once the stage was entered
+    bool every_hand_ = false;
+    bool ended_alike_ = false;
 };
 
 }  // namespace vn

@@ -25,6 +25,10 @@ void ExploreStageManager::Gimmic(GameObject* obj3d, GameObject* obj2d) {
         RingBell();
     else if (name == "St99_Trap")
         StepOnTrap();
+    else if (name == "St99_Ticket")
+        GetTicket(obj3d);
+    else if (name == "St99_Gate")
+        OpenGate(obj3d);
 }
 
 void ExploreStageManager::Record(const std::string& name, const std::string& state) {
@@ -45,7 +49,7 @@ void ExploreStageManager::GetCoin(GameObject* coin) {
 }
 
 void ExploreStageManager::RingBell() {
-    if (!item || item->item_state.find("item_coin_01") == std::string::npos) return;
+    if (!item || item->ItemState().find("item_coin_01") == std::string::npos) return;
     ItemUse("item_coin_01");
     Record("St99_UseCoin", "USED");
     StartTask(ClearEvent(), "ExploreStageManager.ClearEvent");
@@ -53,6 +57,17 @@ void ExploreStageManager::RingBell() {
 
 void ExploreStageManager::StepOnTrap() {
     Activate(bell, false);
+}
+
+void ExploreStageManager::GetTicket(GameObject* ticket) {
+    ticket->SetActive(false);
+    ItemGet("item_ticket_01", true);
+}
+
+void ExploreStageManager::OpenGate(GameObject* gate) {
+    if (!item || item->ItemState().find("item_ticket_01") == std::string::npos) return;
+    ItemUse("item_ticket_01");
+    gate->SetActive(false);
 }
 
 Task ExploreStageManager::ClearEvent() {

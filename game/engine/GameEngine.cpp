@@ -192,7 +192,7 @@ void GameEngine::ItemSelect(int box) {
     }
     item->ChangeItemState(box, "");
     GameSound::PlaySE("btn_item");
-    if (item->item_state.find("_up") == std::string::npos) return;
+    if (item->ItemState().find("_up") == std::string::npos) return;
 
     const std::string name = item->box_state[std::size_t(box)];
     if (up_screen && up_screen->now_up.find("item") != std::string::npos)

@@ -75,30 +75,34 @@ void ItemManager::ChangeItemState(int box, const std::string& state) {
     Log::Info("ChangeItemState: " + name);
     Highlight(-1);
     auto select = [&](const char* suffix) {
-        item_state = name + suffix;
+        item_state_ = name + suffix;
         Highlight(box);
-        pre_item_state = box;
+        pre_item_state_ = box;
     };
     if (state == "none") {
-        item_state.clear();
-        pre_item_state = -1;
+        item_state_.clear();
+        pre_item_state_ = -1;
     } else if (state == "use") {
         select("_use");
     } else if (state == "up") {
         select("_up");
-    } else if (box != pre_item_state) {
-        select("_use");
-    } else if (item_state == name + "_up") {
-        item_state.clear();
-        pre_item_state = -1;
     } else {
-        select("_up");
+        // A tap on a box toggles what is in hand, so it reads the hand.
+        ++reads_;
+        if (box != pre_item_state_) {
+            select("_use");
+        } else if (item_state_ == name + "_up") {
+            item_state_.clear();
+            pre_item_state_ = -1;
+        } else {
+            select("_up");
+        }
     }
 }
 
 void ItemManager::ItemStateReset() {
-    item_state.clear();
-    pre_item_state = -1;
+    item_state_.clear();
+    pre_item_state_ = -1;
     Highlight(-1);
     for (std::string& state : box_state) state = "none";
 }

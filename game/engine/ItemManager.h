@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace vn {
 
 // The row of item boxes and the item in hand. Each box has a 2D collider and two children:
 // "UseItem" (the item's sprite; the box is free while it is disabled) and "ItemSelect" (the
-// highlight). `item_state` is the item in hand: its id + "_use" (selected), + "_up" (inspected), or "".
+// highlight). The item in hand (ItemState) is its id + "_use" (selected), + "_up" (inspected), or "".
 class ItemManager : public Component {
   public:
     Ref<ItemSetting> item_setting;
@@ -19,8 +20,21 @@ class ItemManager : public Component {
     std::vector<Ref<Sprite>> item_sprite;
     std::vector<Ref<GameObject>> item_select;
     std::vector<std::string> box_state;  // item id in each box, "none" when empty
-    std::string item_state;
-    int pre_item_state = -1;  // box of the last selection
+
+    // The item in hand, and the box of the last selection. Every read is counted (SelectionReads):
+    // the stage explorer tells by it whether a move depended on the item in hand at all, so no
+    // code reads the hand but through these.
+    const std::string& ItemState() const {
+        ++reads_;
+        return item_state_;
+    }
+    int PreItemState() const {
+        ++reads_;
+        return pre_item_state_;
+    }
+    std::uint64_t SelectionReads() const { return reads_; }
+    // Puts an item in hand as it is, without its box's highlight (a test sets up a hand this way).
+    void SetItemState(std::string state) { item_state_ = std::move(state); }
 
     void InitItem();
     void ItemEnable(const std::string& name, bool use);
@@ -35,6 +49,10 @@ class ItemManager : public Component {
   private:
     void SetBoxTappable(std::size_t box, bool on);
     void Highlight(int box);
+
+    std::string item_state_;
+    int pre_item_state_ = -1;
+    mutable std::uint64_t reads_ = 0;
 };
 
 }  // namespace vn

@@ -70,7 +70,7 @@ void TestStageManager::CloseBag(GameObject*) {
 }
 
 void TestStageManager::UseTicket(GameObject*) {
-    const bool has_ticket = item && item->item_state.find("item_ticket_01") != std::string::npos;
+    const bool has_ticket = item && item->ItemState().find("item_ticket_01") != std::string::npos;
     if (has_ticket) ItemUse("item_ticket_01");
     UpscreenShow("TextUp", UpscreenMode::Upscreen);
     TextShow("Stage", has_ticket ? 2 : 0);

@@ -66,7 +66,7 @@ void Manager00::GetTest() {
 }
 
 void Manager00::UseTest() {
-    if (item && item->item_state.find("item_dummy_01") != std::string::npos) {
+    if (item && item->ItemState().find("item_dummy_01") != std::string::npos) {
         ItemUse("item_dummy_01");
         UpscreenShow("item_dummy_01", UpscreenMode::Upscreen);
         TextShow("Common", 6);

@@ -60,7 +60,7 @@ Task StageScript::EventPause(double seconds) {
 }
 
 bool StageScript::Selected(const std::string& id) const {
-    return item && item->item_state.find(id) != std::string::npos;
+    return item && item->ItemState().find(id) != std::string::npos;
 }
 
 void StageScript::Record(const std::string& name, const std::string& state) {

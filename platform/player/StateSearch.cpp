@@ -43,6 +43,7 @@ struct Shared {
     std::uint64_t states = 0;
     std::uint64_t tried = 0;
     std::uint64_t pruned = 0;
+    std::uint64_t skipped = 0;
     std::uint32_t stop = 0;
     std::uint32_t budget_hit = 0;
     char reason[64] = {};
@@ -113,6 +114,7 @@ class Searcher {
     void Collect(SearchGraph& graph) {
         graph.moves_tried = shared_->tried;
         graph.moves_pruned = shared_->pruned;
+        graph.moves_skipped = shared_->skipped;
         graph.budget_hit = shared_->budget_hit != 0;
         graph.workers = options_.workers;
         graph.budget_reason = shared_->reason;
@@ -224,10 +226,15 @@ class Searcher {
         return offset + used;
     }
 
+    // A report through a child's pipe: how many of the state's moves it has dealt with, or (with
+    // this bit) the index of a move that ended alike whatever was in hand.
+    static constexpr std::uint32_t kAlike = 0x80000000u;
+
     // Runs `body` in a child and waits for it; the data folder is put back afterwards. The child
-    // may tell, through `next`, how many of the state's moves it has dealt with.
+    // may tell, through `next`, how many of the state's moves it has dealt with, and which moves
+    // ended alike (`alike`).
     bool InChild(const DataFolderSnapshot& snapshot, int from, const std::string& label,
-                 const std::function<void(int report)>& body, std::size_t& next) {
+                 const std::function<void(int report)>& body, std::size_t& next, std::vector<char>& alike) {
         Log::Flush();  // a child must not inherit, and later write out, lines still batched here
         int channel[2];
         if (pipe(channel) != 0) {
@@ -250,7 +257,12 @@ class Searcher {
         }
         close(channel[1]);
         std::uint32_t reported = 0;
-        for (std::uint32_t value; ReadWhole(channel[0], value);) reported = value;
+        for (std::uint32_t value; ReadWhole(channel[0], value);) {
+            if (!(value & kAlike))
+                reported = value;
+            else if ((value & ~kAlike) < alike.size())
+                alike[value & ~kAlike] = 1;
+        }
         close(channel[0]);
         if (reported > next) next = reported;
         int status = 0;
@@ -285,7 +297,7 @@ class Searcher {
 
     // Tries every move of the state this process is in, each in a child of its own. A move that
     // changes nothing leaves the child in this very state, so it goes on with the next move there
-    // and saves a fork.
+    // and saves a fork. A variant of a move that ended alike whatever was in hand is left out.
     void Expand(int id, std::uint64_t hash, int depth, int chain) {
         const std::vector<SearchMove> moves = subject_.Moves();
         nlohmann::json targets = nlohmann::json::array();
@@ -294,32 +306,53 @@ class Searcher {
         Write({{"t", "moves"}, {"id", id}, {"targets", targets}});
         DataFolderSnapshot snapshot(options_.data_dir);
         snapshot.Take();
+        std::vector<char> alike(moves.size(), 0);
+        auto left_out = [&](std::size_t j) {
+            const int base = moves[j].variant_of;
+            if (base < 0 || std::size_t(base) >= j || !alike[std::size_t(base)]) return false;
+            Atomic(shared_->skipped).fetch_add(1);
+            return true;
+        };
         const std::size_t last = moves.empty() ? 0 : moves.size() - 1;
         for (std::size_t i = 0; i < last;) {
             if (Stopped()) return;
+            if (left_out(i)) {
+                ++i;
+                continue;
+            }
             std::size_t next = i + 1;
             InChild(
                 snapshot, id, moves[i].label,
                 [&](int report) {
                     for (std::size_t j = i; j < last; ++j) {
-                        if (Trial(id, hash, depth, chain, moves[j]) != Outcome::Unchanged || Stopped())
-                            return;
+                        if (j > i && left_out(j)) {
+                            Report(report, std::uint32_t(j + 1));
+                            continue;
+                        }
+                        bool same = false;
+                        const Outcome outcome = Trial(id, hash, depth, chain, moves[j], &same);
+                        if (same) {
+                            alike[j] = 1;
+                            Report(report, kAlike | std::uint32_t(j));
+                        }
+                        if (outcome != Outcome::Unchanged || Stopped()) return;
                         Report(report, std::uint32_t(j + 1));
                     }
                 },
-                next);
+                next, alike);
             i = next;
         }
         if (Stopped()) return;
         Write({{"t", "expanded"}, {"id", id}});
         // Nothing needs this state after its last move, so that one is tried right here, saving a fork;
         // the chain of waiting processes does not grow by it.
-        if (!moves.empty()) Trial(id, hash, depth, chain - 1, moves.back());
+        if (!moves.empty() && !left_out(last)) Trial(id, hash, depth, chain - 1, moves.back(), nullptr);
     }
 
     enum class Outcome { Unchanged, Other };
 
-    Outcome Trial(int from, std::uint64_t from_hash, int depth, int chain, const SearchMove& move) {
+    // Plays the move; `alike` (when given) is told whether it ended alike whatever was in hand.
+    Outcome Trial(int from, std::uint64_t from_hash, int depth, int chain, const SearchMove& move, bool* alike) {
         Atomic(shared_->tried).fetch_add(1);
         std::vector<std::string> lines;
         std::string error;
@@ -327,6 +360,7 @@ class Searcher {
             WriteFailure(from, move.label, error);
             return Outcome::Other;
         }
+        if (alike) *alike = subject_.EndedAlike();
         // A fork copies only the calling thread: a state whose move left a thread running cannot be
         // searched further, and saying so beats a search that hangs on a lock that thread held.
         if (const int threads = ThreadCount(); threads != 1) {

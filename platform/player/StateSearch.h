@@ -13,6 +13,11 @@ struct SearchMove {
     std::vector<std::string> targets;  // the objects it acts on
     // Tapped once the lines have played, when a tap reaches it then: a panel opened is closed again.
     std::string closer;
+    // Played, and let come to rest, before `lines`: what the move takes in hand first.
+    std::vector<std::string> select;
+    // The index, in the same state's list, of the move this one repeats with something else in
+    // hand; -1 for none. It is left out when that move ended alike whatever was in hand.
+    int variant_of = -1;
 };
 
 struct SearchObservation {
@@ -34,6 +39,10 @@ class SearchSubject {
     // Plays lines written by Play again, exactly (no settling of its own).
     virtual bool Replay(const std::vector<std::string>& lines, std::string& error) = 0;
     virtual SearchObservation Observe() = 0;
+    // Whether the move just played would have ended alike from every state the current one stands
+    // for (a state stands for those that differ from it only in what a free move without any other
+    // effect changes, such as the item in hand); the move's variants are then left out.
+    virtual bool EndedAlike() const { return false; }
     // The data folder's files now live elsewhere under the same relative name: files the game
     // keeps open are opened again.
     virtual void DataFolderMoved() = 0;
@@ -84,6 +93,7 @@ struct SearchGraph {
     std::vector<std::string> entry_lines;
     std::uint64_t moves_tried = 0;
     std::uint64_t moves_pruned = 0;  // changed nothing a player could tell
+    std::uint64_t moves_skipped = 0;  // variants left out: the move they vary ended alike
     bool budget_hit = false;
     std::string budget_reason;
     double seconds = 0;

@@ -1,6 +1,7 @@
 // The stage explorer on its test stage, whose controller carries three faults on purpose: each is
 // found, with the shortest path into it.
 #include <algorithm>
+#include <set>
 #include <thread>
 
 #include "apps/EmbeddedDevServer.h"
@@ -38,9 +39,10 @@ class ExplorerOnTrapStage : public EngineFixture {
         ExpectErrors();
     }
 
-    ExploreOutcome Explore() {
+    ExploreOutcome Explore(bool every_hand = false) {
         ExploreOptions options;
         options.stage = "Stage99";
+        options.every_hand = every_hand;
         options.search.seconds_budget = 300;
         options.before_entry = PlantTrapStageRecords;
         return ExploreStage(engine(), options);
@@ -92,6 +94,54 @@ TEST_F(ExplorerOnTrapStage, ReportsEachPlantedFaultWithThePathIntoIt) {
     std::string script;
     for (const std::string& line : f.clear_script) script += line + "\n";
     Play(script);
+}
+
+// What a player tells apart in each state, the item in hand left out.
+std::set<std::string> StatesButTheHand(const SearchGraph& g) {
+    std::set<std::string> states;
+    for (const SearchNode& n : g.nodes) {
+        nlohmann::json facts = n.facts;
+        facts.erase("item");
+        states.insert(facts.dump());
+    }
+    return states;
+}
+
+std::vector<std::vector<std::string>> Paths(const std::vector<FoundState>& found) {
+    std::vector<std::vector<std::string>> paths;
+    for (const FoundState& s : found) paths.push_back(s.path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The explorer folds the states that differ only in the item selected (the coin or the ticket) into
+// one, and tries a move with each item in hand only when it read the hand (the ticket opens the
+// gate, the coin rings the bell). Against every hand as a state of its own, it must reach the same
+// states but for the hand and come to the same verdicts, for less.
+TEST_F(ExplorerOnTrapStage, FoldingTheItemInHandKeepsEveryStateAndVerdict) {
+    const ExploreOutcome folded = Explore();
+    const ExploreOutcome every = Explore(true);
+    ASSERT_TRUE(folded.ok) << folded.error;
+    ASSERT_TRUE(every.ok) << every.error;
+    ASSERT_FALSE(folded.findings.incomplete);
+    ASSERT_FALSE(every.findings.incomplete);
+
+    EXPECT_EQ(StatesButTheHand(folded.graph), StatesButTheHand(every.graph));
+    const ExploreFindings& a = folded.findings;
+    const ExploreFindings& b = every.findings;
+    EXPECT_EQ(a.clear_reachable, b.clear_reachable);
+    EXPECT_EQ(a.clear_path.size(), b.clear_path.size());
+    EXPECT_EQ(a.soft_locked_states > 0, b.soft_locked_states > 0);
+    ASSERT_FALSE(a.soft_locks.empty());
+    ASSERT_FALSE(b.soft_locks.empty());
+    EXPECT_EQ(a.soft_locks.front().path, b.soft_locks.front().path);
+    EXPECT_EQ(Paths(a.stalled_hints), Paths(b.stalled_hints));
+    EXPECT_EQ(a.open_texts.empty(), b.open_texts.empty());
+    EXPECT_EQ(a.unreached_objects, b.unreached_objects);
+    EXPECT_EQ(a.progress_never_done, b.progress_never_done);
+    EXPECT_GT(folded.graph.moves_skipped, 0u);
+    EXPECT_LT(folded.graph.nodes.size(), every.graph.nodes.size());
+    EXPECT_LT(folded.graph.moves_tried, every.graph.moves_tried);
 }
 
 // A dead end is a soft-lock; a state one of whose moves could not be played may lead anywhere.

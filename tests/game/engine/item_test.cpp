@@ -22,22 +22,22 @@ class ItemBoxes : public StageContentTest {
 TEST_F(ItemBoxes, ThreeTapsOnABoxSelectThenInspectThenDeselect) {
     StartStage("TestStage");
     Play("tap Rooms/Room0/St99_Coin\ntap BtnBack\ntap Rooms/Room0/St99_Ticket\ntap BtnBack");
-    ASSERT_EQ(Items().item_state, "item_ticket_01_use") << "a pickup is selected for use";
+    ASSERT_EQ(Items().ItemState(), "item_ticket_01_use") << "a pickup is selected for use";
 
     Play("tap ItemBox0");
-    EXPECT_EQ(Items().item_state, "item_coin_01_use");
+    EXPECT_EQ(Items().ItemState(), "item_coin_01_use");
     EXPECT_TRUE(Highlighted(0));
     EXPECT_FALSE(Highlighted(1));
     EXPECT_EQ(Ups().now_up, "");
 
     Play("tap ItemBox0\nexpect text \"星の刻印\"\nexpect active BtnBack");
-    EXPECT_EQ(Items().item_state, "item_coin_01_up");
+    EXPECT_EQ(Items().ItemState(), "item_coin_01_up");
     EXPECT_EQ(Ups().now_up, "item_coin_01") << "inspecting opens the item's own close-up";
     EXPECT_TRUE(Highlighted(0));
 
     Play("tap ItemBox0");
-    EXPECT_EQ(Items().item_state, "");
-    EXPECT_EQ(Items().pre_item_state, -1);
+    EXPECT_EQ(Items().ItemState(), "");
+    EXPECT_EQ(Items().PreItemState(), -1);
     EXPECT_FALSE(Highlighted(0));
     EXPECT_EQ(Played("btn_item"), 3);
 }
@@ -53,12 +53,12 @@ TEST_F(ItemBoxes, AFreedBoxTakesTheNextPickup) {
         "tap BtnMoveLeft\ntap ItemBox1\ntap Rooms/Room1/St99_Gate\nexpect text \"改札が開いた\"\ntap "
         "BtnBack");
     EXPECT_EQ(Items().box_state, (std::vector<std::string>{"item_coin_01", "none", "item_stamp_01"}));
-    EXPECT_EQ(Items().item_state, "");
+    EXPECT_EQ(Items().ItemState(), "");
     Play(
         "wait 0.3\ntap BtnMoveRight\ntap Rooms/Room0/Sc00_Bag\ntap Upscreens/Sc00_Bag/Sc00_Bag_Close\n"
         "tap Upscreens/Sc00_Bag/Sc00_Bag_Open/St99_Key");
     EXPECT_EQ(Items().box_state, (std::vector<std::string>{"item_coin_01", "item_key_01", "item_stamp_01"}));
-    EXPECT_EQ(Items().item_state, "item_key_01_use");
+    EXPECT_EQ(Items().ItemState(), "item_key_01_use");
     EXPECT_TRUE(Items().ItemHaving("item_key"));
     EXPECT_FALSE(Items().ItemHaving("item_ticket"));
 }
@@ -78,9 +78,9 @@ TEST_F(ItemBoxes, APickupIntoAFullRowIsLoggedAndLost) {
 TEST_F(ItemBoxes, TheBoxesWaitWhileAPickupsCloseUpShows) {
     StartStage("TestStage");
     Play("tap Rooms/Room0/St99_Coin\ntap ItemBox0");
-    EXPECT_EQ(Items().item_state, "item_coin_01_use") << "the tap on the box was held back";
+    EXPECT_EQ(Items().ItemState(), "item_coin_01_use") << "the tap on the box was held back";
     Play("tap BtnBack\ntap ItemBox0");
-    EXPECT_EQ(Items().item_state, "item_coin_01_up");
+    EXPECT_EQ(Items().ItemState(), "item_coin_01_up");
 }
 
 TEST_F(ItemBoxes, TheGateRefusesWithoutTheTicket) {

@@ -30,7 +30,7 @@ class Stage02Test : public StoryStageTest {
 
 TEST_F(Stage02Test, TheBoxFromStageOneIsHeldUnselectedAndWithoutThePickupsCloseUp) {
     EXPECT_EQ(Holding(*game_->item, "item_box_01"), 1);
-    EXPECT_EQ(game_->item->item_state, "");
+    EXPECT_EQ(game_->item->ItemState(), "");
     EXPECT_FALSE(game_->item_get_flg);
     EXPECT_EQ(game_->up_screen->now_up, "TextUp");
 }
@@ -39,7 +39,7 @@ TEST_F(Stage02Test, TheBoxFromStageOneIsHeldUnselectedAndWithoutThePickupsCloseU
 TEST_F(Stage02Test, TheSilentVariantRecordsTheCutBoxAsUsedLikeTheTap) {
     PastIntro();
     game_->ItemSelect(0);
-    ASSERT_NE(game_->item->item_state.find("item_box_01"), std::string::npos);
+    ASSERT_NE(game_->item->ItemState().find("item_box_01"), std::string::npos);
     game_->UseCharaSub();
     EXPECT_EQ(Stat("St02_CutBox"), "USED");
     EXPECT_EQ(game_->use_box_flg, 1);

@@ -31,13 +31,13 @@ class Stage04Test : public StoryStageTest {
     }
     void Hold(const std::string& id) {
         game_->ItemGet(id, true);
-        ASSERT_NE(game_->item->item_state.find(id), std::string::npos);
+        ASSERT_NE(game_->item->ItemState().find(id), std::string::npos);
     }
     void SelectHeld(const std::string& id) {
         const auto& boxes = game_->item->box_state;
         const auto box = std::find(boxes.begin(), boxes.end(), id) - boxes.begin();
         ASSERT_LT(box, std::ptrdiff_t(boxes.size())) << id;
-        if (game_->item->item_state.find(id) == std::string::npos)
+        if (game_->item->ItemState().find(id) == std::string::npos)
             Tap("Toolbar/Top/ItemBox0" + std::to_string(box));
     }
     void OpenKeypad() {

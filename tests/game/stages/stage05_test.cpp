@@ -80,7 +80,7 @@ class Stage05Test : public StoryStageTest {
 TEST_F(Stage05Test, TheCaseIsHeldFromTheIntrosLineAndOpensAtItsEnd) {
     Play("tap BtnTap until text \"あずかってる\" 10");
     EXPECT_EQ(Holding(*game_->item, "item_passcase_01"), 1);
-    EXPECT_EQ(game_->item->item_state, "") << "handed over silently, not in hand";
+    EXPECT_EQ(game_->item->ItemState(), "") << "handed over silently, not in hand";
     EXPECT_EQ(game_->up_screen->now_up, "item_passcase_01");
     Play("tap BtnTap until text \"ヴァルネロの\" 10");
     EXPECT_EQ(game_->up_screen->now_up, "TextUp") << "the line with \"text_up\" brings the backdrop back";
@@ -89,7 +89,7 @@ TEST_F(Stage05Test, TheCaseIsHeldFromTheIntrosLineAndOpensAtItsEnd) {
     Play("until text \"定期券の窓は空っぽだ\" 5");
     EXPECT_EQ(Holding(*game_->item, "item_passcase_01"), 0);
     EXPECT_EQ(Holding(*game_->item, "item_passcase_02"), 1);
-    EXPECT_NE(game_->item->item_state.find("item_passcase_02"), std::string::npos);
+    EXPECT_NE(game_->item->ItemState().find("item_passcase_02"), std::string::npos);
     EXPECT_EQ(game_->up_screen->now_up, "item_passcase_02");
     EXPECT_TRUE(game_->intro_flg);
 }

@@ -68,7 +68,7 @@ class Stage06Test : public StoryStageTest {
 
 TEST_F(Stage06Test, TheChokerFromStageFiveIsHeldUnselectedAndTheIntroShowsItsCloseUp) {
     EXPECT_EQ(Holding(*game_->item, "item_choker_01"), 1);
-    EXPECT_EQ(game_->item->item_state, "");
+    EXPECT_EQ(game_->item->ItemState(), "");
     EXPECT_EQ(game_->up_screen->now_up, "TextUp");
     Play("tap BtnTap until text \"名札の中で\" 30");
     EXPECT_EQ(game_->up_screen->now_up, "item_choker_01");
@@ -84,7 +84,7 @@ TEST_F(Stage06Test, TheLunchBoxesComeAtOnceWithTheFirstSelected) {
     Tap("Rooms/Room1/Sc05_Obento");
     for (const char* id : {"item_obento_01", "item_obento_02", "item_obento_03", "item_obento_04"})
         EXPECT_EQ(Holding(*game_->item, id), 1) << id;
-    EXPECT_EQ(game_->item->item_state, "item_obento_01_use");
+    EXPECT_EQ(game_->item->ItemState(), "item_obento_01_use");
     EXPECT_FALSE(Shown("Rooms/Room1/Sc05_Obento"));
     EXPECT_EQ(game_->up_screen->now_up, "St06_Get_Obento");
     EXPECT_EQ(Stat("St06_GetObento"), "AVAILABLE");
@@ -150,13 +150,13 @@ TEST_P(Stage06TakenPlace, ATapReturnsItsLunchBoxUnselectedAndSilently) {
     ASSERT_EQ(game_->set_obento[1], 1);
     ASSERT_EQ(Holding(*game_->item, "item_obento_01"), 0);
     if (c.selected_before_tap) SelectItem("item_obento_0" + std::to_string(c.selected_before_tap));
-    const std::string selected = game_->item->item_state;
+    const std::string selected = game_->item->ItemState();
     const int jingles = Played("item_get");
     Play("tap St06_Set_Obento_02\nwait 0.3");
     EXPECT_EQ(Played("item_get"), jingles);
     EXPECT_EQ(game_->set_obento[1], 0);
     EXPECT_EQ(Holding(*game_->item, "item_obento_01"), 1);
-    EXPECT_EQ(game_->item->item_state, selected) << "the returned box comes unselected";
+    EXPECT_EQ(game_->item->ItemState(), selected) << "the returned box comes unselected";
     EXPECT_EQ(game_->up_screen->now_up, "Sc05_Shelf");
     EXPECT_FALSE(TextShown());
     GameObject* place = engine().Scenes().FindObject("Upscreens/Sc05_Shelf/St06_Set_Obento_02");

@@ -84,7 +84,7 @@ TEST_F(Stage08Test, TheLampLightsFromEitherSideAndOnlyWithTheOtherInHand) {
         for (const char* id : {"item_lamp_01", "item_match_01", "item_lamp_02"}) game_->ItemUse(id);
         Hold("item_match_01");
         Hold("item_lamp_01");
-        game_->item->item_state = *side.selected ? std::string(side.selected) + "_use" : "";
+        game_->item->SetItemState(*side.selected ? std::string(side.selected) + "_use" : "");
         game_->UpscreenShow(side.open, UpscreenMode::Item);
         Tap(side.tapped);
         EXPECT_EQ(Holding(*game_->item, "item_lamp_02"), side.lit ? 1 : 0);
