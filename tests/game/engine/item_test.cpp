@@ -83,6 +83,31 @@ TEST_F(ItemBoxes, TheBoxesWaitWhileAPickupsCloseUpShows) {
     EXPECT_EQ(Items().ItemState(), "item_coin_01_up");
 }
 
+// The stage explorer tries a move with each item in hand only when the move read the hand, so
+// every read is counted, and a move that never looks at it counts none.
+TEST_F(ItemBoxes, EveryReadOfTheHandIsCounted) {
+    StartStage("TestStage");
+    PickUpThree();
+    struct Case {
+        const char* what;
+        const char* script;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"moving to the next screen", "tap BtnMoveLeft\nwait 0.3", false},
+        {"a tap on a box", "tap ItemBox1\nwait 0.3", true},
+        {"the gate, which asks for the ticket", "tap Rooms/Room1/St99_Gate", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = Items().SelectionReads();
+        Play(c.script);
+        EXPECT_EQ(Items().SelectionReads() > before, c.reads);
+    }
+    EXPECT_EQ(Items().box_state, (std::vector<std::string>{"item_coin_01", "none", "item_stamp_01"}))
+        << "the ticket in hand opened the gate";
+}
+
 TEST_F(ItemBoxes, TheGateRefusesWithoutTheTicket) {
     StartStage("TestStage");
     Play("tap BtnMoveLeft\ntap Rooms/Room1/St99_Gate\nexpect text \"切符があれば\"");
