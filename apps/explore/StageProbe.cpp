@@ -247,12 +247,13 @@ bool StageProbe::Play(const SearchMove& move, std::vector<std::string>& lines, s
     if (every_hand_) return true;  // nothing folded: the hand stays as the move left it
     // The stage's scene, and with it the hand counted, may be gone (the player left, or the next
     // scene came): nothing is folded then.
-    if (engine_.Scenes().GetSceneByName(stage_) && engine_.Scenes().FindObjectOfType<ItemManager>() == items &&
-        items && items->SelectionReads() == reads_before) {
-        const Hand after = HandNow();
-        ended_alike_ = after.held != hand_before || after.boxes_take_taps;
-    }
-    return Canonical(lines, error);
+    if (!engine_.Scenes().GetSceneByName(stage_) || engine_.Scenes().FindObjectOfType<ItemManager>() != items ||
+        !items)
+        return true;
+    const bool read = items->SelectionReads() != reads_before;
+    const Hand after = HandNow();
+    ended_alike_ = !read && (after.held != hand_before || after.boxes_take_taps);
+    return Canonical(after, lines, error);
 }
 
 // The item in hand multiplies every state by the items held, and most moves never look at it. So:
@@ -299,8 +300,7 @@ StageProbe::Hand StageProbe::HandNow() const {
     return hand;
 }
 
-bool StageProbe::Canonical(std::vector<std::string>& lines, std::string& error) {
-    const Hand hand = HandNow();
+bool StageProbe::Canonical(const Hand& hand, std::vector<std::string>& lines, std::string& error) {
     if (!hand.boxes_take_taps || !hand.held.ends_with("_use") || hand.StandsForAll()) return true;
     const std::vector<std::string> tap = {"tap " + hand.BoxOf(hand.canonical)};
     if (!Run(tap, error)) return false;

@@ -59,7 +59,7 @@ class StageProbe : public SearchSubject {
     };
     Hand HandNow() const;
     // Brings a hand that is free to change to the canonical item (one tap on its box).
-    bool Canonical(std::vector<std::string>& lines, std::string& error);
+    bool Canonical(const Hand& hand, std::vector<std::string>& lines, std::string& error);
     void AddHandVariants(std::vector<SearchMove>& moves) const;
     // Whether a tap on the object's centre reaches it now.
     static bool Reachable(const GameObject& object);
