@@ -6,7 +6,13 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "game/data/QueryManager.h"
+#include "game/engine/BtnManager.h"
+#include "game/engine/GameManager.h"
+#include "game/engine/ItemManager.h"
+#include "game/engine/ScreenManager.h"
 #include "game/engine/StoryText.h"
+#include "game/engine/UpscreenManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Label.h"
@@ -27,6 +33,12 @@ unsigned KindOfType(const Component& c) {
     if (dynamic_cast<const SpriteAnimator*>(&c)) kind |= ComponentKinds::kAnimator;
     if (dynamic_cast<const Tweener*>(&c)) kind |= ComponentKinds::kTweener;
     if (dynamic_cast<const StoryText*>(&c)) kind |= ComponentKinds::kStoryText;
+    if (dynamic_cast<const GameManager*>(&c)) kind |= ComponentKinds::kGameManager;
+    if (dynamic_cast<const ItemManager*>(&c)) kind |= ComponentKinds::kItemManager;
+    if (dynamic_cast<const UpscreenManager*>(&c)) kind |= ComponentKinds::kUpscreenManager;
+    if (dynamic_cast<const ScreenManager*>(&c)) kind |= ComponentKinds::kScreenManager;
+    if (dynamic_cast<const BtnManager*>(&c)) kind |= ComponentKinds::kBtnManager;
+    if (dynamic_cast<const QueryManager*>(&c)) kind |= ComponentKinds::kQueryManager;
     return kind;
 }
 

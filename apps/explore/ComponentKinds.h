@@ -12,13 +12,20 @@ namespace vn {
 // each of them cost more than the frames between the looks.
 class ComponentKinds {
   public:
-    enum Kind : std::uint8_t {
+    enum Kind : std::uint16_t {
         kSprite = 1,
         kLabel = 2,
         kCollider = 4,  // 3D or 2D
         kAnimator = 8,
         kTweener = 16,
         kStoryText = 32,
+        // The stage's managers the explorer reads in every state.
+        kGameManager = 64,
+        kItemManager = 128,
+        kUpscreenManager = 256,
+        kScreenManager = 512,
+        kBtnManager = 1024,
+        kQueryManager = 2048,
     };
 
     static unsigned Of(const Component& component);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 #include "apps/explore/ComponentKinds.h"
 #include "apps/explore/PuzzleMoves.h"
@@ -233,7 +234,7 @@ bool StageProbe::Play(const SearchMove& move, std::vector<std::string>& lines, s
         return true;
     };
     if (!move.select.empty() && !run(move.select)) return false;
-    const ItemManager* items = engine_.Scenes().FindObjectOfType<ItemManager>();
+    const ItemManager* items = FindManagers().items;
     const std::string hand_before = items ? items->ItemState() : std::string();
     const std::uint64_t reads_before = items ? items->SelectionReads() : 0;
     if (!run(move.lines)) return false;
@@ -247,11 +248,10 @@ bool StageProbe::Play(const SearchMove& move, std::vector<std::string>& lines, s
     if (every_hand_) return true;  // nothing folded: the hand stays as the move left it
     // The stage's scene, and with it the hand counted, may be gone (the player left, or the next
     // scene came): nothing is folded then.
-    if (!engine_.Scenes().GetSceneByName(stage_) || engine_.Scenes().FindObjectOfType<ItemManager>() != items ||
-        !items)
-        return true;
+    const Managers now = FindManagers();
+    if (!engine_.Scenes().GetSceneByName(stage_) || now.items != items || !items) return true;
     const bool read = items->SelectionReads() != reads_before;
-    const Hand after = HandNow();
+    const Hand after = HandNow(now);
     ended_alike_ = !read && (after.held != hand_before || after.boxes_take_taps);
     return Canonical(after, lines, error);
 }
@@ -277,11 +277,10 @@ std::string StageProbe::Hand::BoxOf(const std::string& item) const {
     return "";
 }
 
-StageProbe::Hand StageProbe::HandNow() const {
+StageProbe::Hand StageProbe::HandNow(const Managers& m) const {
     Hand hand;
-    const SceneManager& scenes = engine_.Scenes();
-    const ItemManager* items = scenes.FindObjectOfType<ItemManager>();
-    const BtnManager* btn = scenes.FindObjectOfType<BtnManager>();
+    const ItemManager* items = m.items;
+    const BtnManager* btn = m.btn;
     if (!items) return hand;
     hand.held = items->ItemState();
     bool take = btn && btn->CanAct("BtnItemSelect").value_or(false);
@@ -311,7 +310,7 @@ bool StageProbe::Canonical(const Hand& hand, std::vector<std::string>& lines, st
 
 void StageProbe::AddHandVariants(std::vector<SearchMove>& moves) const {
     if (every_hand_) return;
-    const Hand hand = HandNow();
+    const Hand hand = HandNow(FindManagers());
     if (!hand.boxes_take_taps) return;
     auto box_item = [&](const SearchMove& m) -> std::string {
         if (m.targets.size() != 1) return "";
@@ -465,9 +464,30 @@ std::string StageProbe::SceneKey() const {
     return key;
 }
 
-std::string StageProbe::RecordsKey(nlohmann::json& facts) const {
+StageProbe::Managers StageProbe::FindManagers() const {
+    Managers m;
+    auto first = [](auto*& slot, Component& c) {
+        if (!slot) slot = dynamic_cast<std::remove_reference_t<decltype(*slot)>*>(&c);
+    };
+    auto visit = [&](GameObject& o) {
+        for (const auto& c : o.Components()) {
+            const unsigned kind = ComponentKinds::Of(*c);
+            if (kind & ComponentKinds::kGameManager) first(m.game, *c);
+            if (kind & ComponentKinds::kItemManager) first(m.items, *c);
+            if (kind & ComponentKinds::kUpscreenManager) first(m.ups, *c);
+            if (kind & ComponentKinds::kScreenManager) first(m.screens, *c);
+            if (kind & ComponentKinds::kBtnManager) first(m.btn, *c);
+            if (kind & ComponentKinds::kStoryText) first(m.text, *c);
+            if (kind & ComponentKinds::kQueryManager) first(m.db, *c);
+        }
+    };
+    for (Scene* scene : engine_.Scenes().AllScenes())
+        for (GameObject* root : scene->RootObjects()) EachActiveObject(root, visit);
+    return m;
+}
+
+std::string StageProbe::RecordsKey(QueryManager* db, nlohmann::json& facts) const {
     std::string key;
-    QueryManager* db = engine_.Scenes().FindObjectOfType<QueryManager>();
     const int stage = GameEngine::stage_num();
     facts["hint"] = 0;
     facts["done"] = nlohmann::json::array();
@@ -497,12 +517,13 @@ SearchObservation StageProbe::Observe() {
     f["goal"] = goal;
     f["left"] = left;
     o.terminal = goal || left;
-    if (GameManager* game = scenes.FindObjectOfType<GameManager>()) {
+    const Managers m = FindManagers();
+    if (GameManager* game = m.game) {
         o.key += "flags " + std::to_string(game->intro_flg) + std::to_string(game->clear_flg) +
                  std::to_string(game->clear_flg_2) + std::to_string(game->talk_flg) + "\n";
         o.key += ControllerValues(*game->Owner());
     }
-    if (auto* items = scenes.FindObjectOfType<ItemManager>()) {
+    if (const ItemManager* items = m.items) {
         std::vector<std::string> held = items->box_state;
         std::sort(held.begin(), held.end());
         o.key += "items " + items->ItemState();
@@ -510,27 +531,27 @@ SearchObservation StageProbe::Observe() {
         o.key += "\n";
         f["item"] = items->ItemState();
     }
-    if (auto* ups = scenes.FindObjectOfType<UpscreenManager>()) {
+    if (const UpscreenManager* ups = m.ups) {
         o.key += "up " + ups->now_up;
         for (const std::string& up : ups->up_data) o.key += " " + up;
         o.key += "\n";
         f["close_up"] = ups->now_up;
     }
-    if (auto* screens = scenes.FindObjectOfType<ScreenManager>()) {
+    if (const ScreenManager* screens = m.screens) {
         o.key += "screen " + std::to_string(screens->now_screen) + "\n";
         f["screen"] = screens->now_screen;
     }
-    if (auto* btn = scenes.FindObjectOfType<BtnManager>())
+    if (const BtnManager* btn = m.btn)
         o.key += "limiters " + std::to_string(btn->top_limiter) + std::to_string(btn->bottom_limiter) +
                  std::to_string(btn->system_limiter) + std::to_string(btn->item_limiter) + "\n";
     f["text_open"] = false;
-    if (auto* text = scenes.FindObjectOfType<StoryText>()) {
+    if (StoryText* text = m.text) {
         o.key += "text " + text->now_event + "\n";
         f["text_open"] = !text->now_event.empty();
         if (Label* label = text->text_labels.Get())
             f["text"] = (text->now_event.empty() ? "" : text->now_event + ": ") + label->VisibleText();
     }
-    o.key += RecordsKey(f);
+    o.key += RecordsKey(m.db, f);
     o.progress = int(f["done"].size());
     return o;
 }

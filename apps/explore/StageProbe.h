@@ -9,8 +9,15 @@
 
 namespace vn {
 
+class BtnManager;
 class Engine;
+class GameManager;
 class GameObject;
+class ItemManager;
+class QueryManager;
+class ScreenManager;
+class StoryText;
+class UpscreenManager;
 
 // What counts as having finished the scene explored.
 struct StageGoal {
@@ -46,7 +53,20 @@ class StageProbe : public SearchSubject {
     // Frames until nothing a player sees changes and no timed sequence is left; how many it took.
     int Settle();
     std::string SceneKey() const;
-    std::string RecordsKey(nlohmann::json& facts) const;
+    // The managers read in every state, found in one walk of the active objects (each the first
+    // of its type, as FindObjectOfType finds it): seven walks, each casting every component, cost
+    // more than the move's frames.
+    struct Managers {
+        GameManager* game = nullptr;
+        ItemManager* items = nullptr;
+        UpscreenManager* ups = nullptr;
+        ScreenManager* screens = nullptr;
+        BtnManager* btn = nullptr;
+        StoryText* text = nullptr;
+        QueryManager* db = nullptr;
+    };
+    Managers FindManagers() const;
+    std::string RecordsKey(QueryManager* db, nlohmann::json& facts) const;
     // The item boxes, as the hand sees them: which item the hand stands for, and its box.
     struct Hand {
         bool boxes_take_taps = false;  // a tap on any full box selects its item, and nothing else
@@ -57,7 +77,7 @@ class StageProbe : public SearchSubject {
         // A state whose selection alone is free to change stands for every item in hand.
         bool StandsForAll() const { return boxes_take_taps && held == canonical + "_use"; }
     };
-    Hand HandNow() const;
+    Hand HandNow(const Managers& m) const;
     // Brings a hand that is free to change to the canonical item (one tap on its box).
     bool Canonical(const Hand& hand, std::vector<std::string>& lines, std::string& error);
     void AddHandVariants(std::vector<SearchMove>& moves) const;
