@@ -323,14 +323,21 @@ void StageProbe::AddHandVariants(std::vector<SearchMove>& moves) const {
         // every such state is brought to the canonical one: one of those taps is enough.
         const std::string looked_at =
             hand.held.ends_with("_up") ? hand.held.substr(0, hand.held.size() - 3) : std::string();
-        bool kept = false;
-        std::erase_if(moves, [&](const SearchMove& m) {
+        // The taps left out still reach their boxes: the one kept names them all.
+        std::vector<SearchMove> kept;
+        int tap = -1;
+        for (SearchMove& m : moves) {
             const std::string id = box_item(m);
-            if (id.empty() || id == looked_at) return false;
-            if (kept) return true;
-            kept = true;
-            return false;
-        });
+            if (id.empty() || id == looked_at) {
+                kept.push_back(std::move(m));
+            } else if (tap < 0) {
+                tap = int(kept.size());
+                kept.push_back(std::move(m));
+            } else {
+                kept[std::size_t(tap)].targets.push_back(m.targets[0]);
+            }
+        }
+        moves = std::move(kept);
         return;
     }
     const std::size_t base_moves = moves.size();

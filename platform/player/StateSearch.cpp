@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "platform/core/Log.h"
 #include "platform/player/DataFolderSnapshot.h"
@@ -415,15 +416,15 @@ class Searcher {
             int depth;
         };
         std::vector<Known> known{{-1, {}, entry_hash, 0}};
-        // The states with the most steps done go first, so a way to the goal turns up early even
-        // when a budget ends the search.
-        std::set<std::pair<int, int>> queue{{0, 0}};  // (-steps done, id)
+        // The states with the most steps done go first, and of those the deepest, so a way to the
+        // goal turns up early even when a budget ends the search.
+        std::set<std::tuple<int, int, int>> queue{{0, 0, 0}};  // (-steps done, -depth, id)
         std::vector<int> done_steps{0};
         std::map<pid_t, int> running;  // worker -> the state it started from
         std::size_t offset = ForEachRecord(0, [](const nlohmann::json&) {});
         while (true) {
             while (int(running.size()) < std::max(1, options_.workers) && !queue.empty() && !Stopped()) {
-                const int next = queue.begin()->second;
+                const int next = std::get<2>(*queue.begin());
                 queue.erase(queue.begin());
                 std::vector<std::string> path;
                 for (int n = next; n > 0; n = known[std::size_t(n)].from)
@@ -470,7 +471,7 @@ class Searcher {
                 const std::string kind = r.value("t", "");
                 if (kind == "queued") {
                     const int id = r["id"].get<int>();
-                    queue.insert({-done_steps[std::size_t(id)], id});
+                    queue.insert({-done_steps[std::size_t(id)], -known[std::size_t(id)].depth, id});
                 }
                 if (kind != "node") return;
                 const int id = r["id"].get<int>();
