@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer + UndefinedBehaviorSanitizer
-# (and the stage explorer optimised), and runs every test (unit tests, walkthroughs, the screenshot
-# check, the explorer on every enabled stage), then fuzzes each reader of outside data for a while.
+# (and optimised, for the stage explorer and the package), and runs every test (unit tests,
+# walkthroughs, the screenshot check, the explorer on every enabled stage), then fuzzes each reader
+# of outside data for a while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 jobs=$(nproc 2>/dev/null || echo 2)
 # The explore tests search each stage for a minute: an optimised explorer gets ten times as far as
-# one under the sanitizers. Only it and what it links are built optimised.
+# one under the sanitizers. The package test packs and installs the optimised build, as a player
+# gets it (and in a tenth of the time the sanitizer build's 300 MB programs take).
 cmake --preset release
-cmake --build --preset release -j "$jobs" --target varnelo-explore
-cmake --preset asan -DVN_EXPLORER="$PWD/build/release/apps/varnelo-explore"
+cmake --build --preset release -j "$jobs"
+cmake --preset asan -DVN_EXPLORER="$PWD/build/release/apps/varnelo-explore" -DVN_PACKAGE_BUILD="$PWD/build/release"
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 600 "$@"
 # The readers of outside data under libFuzzer (clang): each target's kept regression inputs once,

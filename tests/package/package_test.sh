@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the .deb from this build tree, checks what it holds, unpacks it into a scratch root and
+# Builds the .deb from a build tree, checks what it holds, unpacks it into a scratch root and
 # runs the installed apps from there: they must find the installed content, not the source tree's,
 # and the window app must keep its data under $XDG_DATA_HOME/varnelo.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
