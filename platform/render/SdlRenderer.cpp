@@ -103,19 +103,27 @@ TextureId SdlRenderer::TextTexture(const std::string& utf8, int font_size) {
     return id;
 }
 
-void SdlRenderer::ClearLogical(Color clear) {
+void SdlRenderer::ClearLogical(Color clear, bool fills_output) {
+    sizes_before_.swap(sizes_now_);
+    sizes_now_.clear();
+    drew_moving_ = false;
     ForgetClip();
     SetClip(std::nullopt);
     Check(SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
     Check(SDL_SetRenderDrawColor(renderer_.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255),
           "SDL_SetRenderDrawColor");
+    // A clear of the whole target is the cheapest fill a renderer has.
+    if (fills_output && !limit_) {
+        Check(SDL_RenderClear(renderer_.get()), "SDL_RenderClear");
+        return;
+    }
     const SDL_Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
     Check(SDL_RenderFillRect(renderer_.get(), &screen), "SDL_RenderFillRect");
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     quads_drawn_ = 0;
-    if (Draws()) ClearLogical(clear);
+    if (Draws()) ClearLogical(clear, true);
 }
 
 void SdlRenderer::DrawFlat(const DrawQuad& quad) {
@@ -180,8 +188,48 @@ VectorRasters::Raster SdlRenderer::TextureFor(TextureId id, const TextureStore::
     return sharp.texture ? sharp : own;
 }
 
+bool SdlRenderer::AtRest(const DrawQuad& quad) {
+    const TextureId id = quad.texture;
+    const std::tuple<TextureId, float, float> size{id, quad.dst.w, quad.dst.h};
+    sizes_now_.insert(size);
+    if (sizes_before_.count(size)) return true;
+    const auto same_picture = sizes_before_.lower_bound({id, -HUGE_VALF, -HUGE_VALF});
+    return same_picture == sizes_before_.end() || std::get<0>(*same_picture) != id;
+}
+
+bool SdlRenderer::DrawExact(const DrawQuad& quad, const TextureStore::Entry& entry, bool at_rest) {
+    if (!entry.svg || quad.rotation_deg != 0 || quad.uv != RectF{0, 0, 1, 1}) return false;
+    if (!at_rest) {
+        drew_moving_ = true;
+        return false;
+    }
+    // Whole output pixels, rounded from the quad's edges, relative to the viewport's corner.
+    const float scale = PixelScale();
+    const RectF& d = quad.dst;
+    const float top = float(kLogicalHeight) - (d.y + d.h);
+    const int left = int(std::lround(d.x * scale)), right = int(std::lround((d.x + d.w) * scale));
+    const int upper = int(std::lround(top * scale)), lower = int(std::lround((top + d.h) * scale));
+    if (right <= left || lower <= upper) return true;  // covers no pixel
+    const VectorRasters::Raster raster =
+        rasters_.Exact(renderer_.get(), quad.texture, *entry.svg, entry.size, right - left, lower - upper);
+    if (!raster.texture || !SetClip(quad.clip)) return true;
+    SDL_Texture* texture = raster.texture;
+    Check(SDL_SetTextureColorMod(texture, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b)),
+          "SDL_SetTextureColorMod");
+    Check(SDL_SetTextureAlphaMod(texture, ToByte(quad.color.a)), "SDL_SetTextureAlphaMod");
+    // Placed in output pixels: SDL's scale would turn the edges back into fractions. The clip and
+    // viewport were converted to pixels when they were set, so they hold.
+    if (scale != 1) Check(SDL_RenderSetScale(renderer_.get(), 1, 1), "SDL_RenderSetScale");
+    const SDL_Rect src{0, 0, raster.texels_w, raster.texels_h};
+    const SDL_Rect dst{left, upper, right - left, lower - upper};
+    Check(SDL_RenderCopy(renderer_.get(), texture, &src, &dst), "SDL_RenderCopy");
+    if (scale != 1) Check(SDL_RenderSetScale(renderer_.get(), scale, scale), "SDL_RenderSetScale");
+    return true;
+}
+
 void SdlRenderer::Draw(const DrawQuad& quad) {
     if (!Draws() || !QuadShows(quad)) return;
+    const bool at_rest = quad.texture == 0 || AtRest(quad);
     if (limit_) {
         const SDL_Rect bounds = ToSdlRect(QuadBounds(quad));
         if (!SDL_HasIntersection(&bounds, &*limit_)) return;
@@ -201,6 +249,7 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     } else {
         const TextureStore::Entry* entry = textures_.Find(q.texture);
         if (!entry || (!entry->texture && !entry->svg)) return;
+        if (DrawExact(q, *entry, at_rest)) return;
         const VectorRasters::Raster raster = TextureFor(q.texture, *entry, q);
         if (!raster.texture) return;
         texture = raster.texture;
@@ -211,10 +260,15 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     Check(SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b)),
           "SDL_SetTextureColorMod");
     Check(SDL_SetTextureAlphaMod(texture, ToByte(q.color.a)), "SDL_SetTextureAlphaMod");
-    for (const QuadPiece& piece : QuadPieces(q, texels_w, texels_h))
-        Check(SDL_RenderCopyExF(renderer_.get(), texture, &piece.src, &piece.dst, piece.angle, &piece.center,
-                                piece.flip),
-              "SDL_RenderCopyExF");
+    for (const QuadPiece& piece : QuadPieces(q, texels_w, texels_h)) {
+        // SDL's software renderer turns every RenderCopyEx through a rotated copy, even by no angle.
+        if (piece.angle == 0 && piece.flip == SDL_FLIP_NONE)
+            Check(SDL_RenderCopyF(renderer_.get(), texture, &piece.src, &piece.dst), "SDL_RenderCopyF");
+        else
+            Check(SDL_RenderCopyExF(renderer_.get(), texture, &piece.src, &piece.dst, piece.angle,
+                                    &piece.center, piece.flip),
+                  "SDL_RenderCopyExF");
+    }
 }
 
 }  // namespace vn

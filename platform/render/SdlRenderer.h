@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/FontSet.h"
@@ -53,8 +54,12 @@ class SdlRenderer : public RenderBackend {
 
     // Output pixels per logical pixel where quads are drawn now: SVGs are rasterised for it.
     virtual float PixelScale() const { return 1; }
-    // Clears the logical screen; the window first sets up its letterbox.
-    void ClearLogical(Color clear);
+    // Clears the logical screen and starts drawing a frame; the window first sets up its letterbox.
+    // `fills_output`: the logical screen covers the whole target, no bars beside it.
+    void ClearLogical(Color clear, bool fills_output = false);
+    // The last frame drawn showed a picture filtered because its size changed since the frame before
+    // (a tween): drawn again once it rests, it is copied texel for texel.
+    bool DrewMovingPictures() const { return drew_moving_; }
     void ResetQuadsDrawn() { quads_drawn_ = 0; }
     // SDL forgets the clip rectangle when the render target changes.
     void ForgetClip() { clip_set_ = false; }
@@ -71,6 +76,12 @@ class SdlRenderer : public RenderBackend {
     // The texture, and its texel size, that draws `entry` sharply over `quad`.
     VectorRasters::Raster TextureFor(TextureId id, const TextureStore::Entry& entry, const DrawQuad& quad);
     void DrawFlat(const DrawQuad& quad);
+    // Notes the size `quad` shows its picture at in this frame; true when it is the size of the frame
+    // before, or the picture was not drawn then.
+    bool AtRest(const DrawQuad& quad);
+    // An unturned quad showing its whole SVG picture at rest: rasterised to the output pixels it covers
+    // and copied texel for texel. False when the quad is not one of those.
+    bool DrawExact(const DrawQuad& quad, const TextureStore::Entry& entry, bool at_rest);
 
     std::optional<SdlContext> video_;
     SdlContext image_{SdlContext::Part::Image};
@@ -92,6 +103,9 @@ class SdlRenderer : public RenderBackend {
     std::optional<SDL_Rect> limit_;
     std::set<std::string> failed_calls_;
     std::size_t quads_drawn_ = 0;
+    // Each picture's sizes (logical) drawn in the frame before and in this one.
+    std::set<std::tuple<TextureId, float, float>> sizes_before_, sizes_now_;
+    bool drew_moving_ = false;
 };
 
 }  // namespace vn

@@ -20,8 +20,28 @@ int VectorRasters::RasterWidth(Vec2 size, Vec2 covered) {
 
 VectorRasters::Raster VectorRasters::Get(SDL_Renderer* renderer, TextureId id, const std::string& svg,
                                          int width) {
-    if (Entry* found = rasters_.Find({id, width}))
-        return {found->texture.get(), found->texels_w, found->texels_h};
+    return Make(renderer, {id, width, 0}, svg, width);
+}
+
+VectorRasters::Raster VectorRasters::Exact(SDL_Renderer* renderer, TextureId id, const std::string& svg,
+                                           Vec2 size, int w, int h) {
+    if (size.x <= 0 || size.y <= 0 || w <= 0 || h <= 0) return {};
+    // The width whose height, in the picture's own proportions, reaches `h` too.
+    const int width =
+        std::clamp(std::max(w, int(std::ceil(size.x * float(h) / size.y - 0.01f))), 1, kMaxWidth);
+    Raster raster = Make(renderer, {id, w, h}, svg, width);
+    // A picture whose file disagrees with its laid-out proportions shows whole, stretched.
+    if (raster.texels_w >= w && raster.texels_h >= h) {
+        raster.texels_w = w;
+        raster.texels_h = h;
+    }
+    return raster;
+}
+
+VectorRasters::Raster VectorRasters::Make(SDL_Renderer* renderer, const Key& key, const std::string& svg,
+                                          int width) {
+    if (Entry* found = rasters_.Find(key)) return {found->texture.get(), found->texels_w, found->texels_h};
+    const TextureId id = std::get<0>(key);
     if (failed_.count(id)) return {};
     std::string error;
     Entry entry;
@@ -38,9 +58,11 @@ VectorRasters::Raster VectorRasters::Get(SDL_Renderer* renderer, TextureId id, c
         return {};
     }
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    // Copied texel for texel, an exact raster needs no filtering (and is cheaper without).
+    const bool exact = std::get<2>(key) > 0;
+    SDL_SetTextureScaleMode(entry.texture.get(), exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const Raster raster{entry.texture.get(), entry.texels_w, entry.texels_h};
-    rasters_.Put({id, width}, std::move(entry));
+    rasters_.Put(key, std::move(entry));
     return raster;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
@@ -48,6 +49,9 @@ void WindowRenderer::FitLetterbox() {
     SDL_GetWindowSize(Window(), &window_w, &window_h);
     const float ratio = window_w > 0 ? float(output_w) / float(window_w) : 1.f;
     letterbox_ = Letterbox::Fit(output_w, output_h, ratio);
+    fills_output_ = letterbox_.offset_x == 0 && letterbox_.offset_y == 0 &&
+                    std::lround(float(kLogicalWidth) * letterbox_.scale) >= output_w &&
+                    std::lround(float(kLogicalHeight) * letterbox_.scale) >= output_h;
 }
 
 void WindowRenderer::BeginFrame(Color clear) {
@@ -89,7 +93,8 @@ void WindowRenderer::EndFrame() {
     const Letterbox before = letterbox_;
     // Refitted every frame, so a resize needs no event of its own.
     FitLetterbox();
-    const bool whole = redraw_ || letterbox_ != before || clear_ != last_clear_;
+    // A picture that stopped growing is drawn once more, now texel for texel.
+    const bool whole = redraw_ || DrewMovingPictures() || letterbox_ != before || clear_ != last_clear_;
     if (!whole && frame_ == last_frame_) {
         frame_.clear();
         ResetQuadsDrawn();
@@ -113,16 +118,18 @@ void WindowRenderer::DrawLastFrame() {
     Check(SDL_RenderSetScale(renderer, letterbox_.scale, letterbox_.scale), "SDL_RenderSetScale");
     const SDL_Rect viewport{letterbox_.offset_x, letterbox_.offset_y, kLogicalWidth, kLogicalHeight};
     Check(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
-    ClearLogical(last_clear_);
+    ClearLogical(last_clear_, fills_output_);
     ResetQuadsDrawn();
     for (const DrawQuad& quad : last_frame_) SdlRenderer::Draw(quad);
 }
 
 void WindowRenderer::Present() {
     SDL_Renderer* renderer = Renderer();
-    // The clear covers the whole window, bars included, whatever the viewport.
-    Check(SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
-    Check(SDL_RenderClear(renderer), "SDL_RenderClear");
+    // The bars beside the logical screen are black; without bars the screen's own clear covers all.
+    if (!fills_output_) {
+        Check(SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
+        Check(SDL_RenderClear(renderer), "SDL_RenderClear");
+    }
     DrawLastFrame();
     SDL_RenderPresent(renderer);
     ++presented_frames_;

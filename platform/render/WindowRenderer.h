@@ -59,6 +59,7 @@ class WindowRenderer : public SdlRenderer {
     void PresentPart(const RectF& changed);
 
     Letterbox letterbox_;
+    bool fills_output_ = false;  // no bars: the logical screen covers the window
     bool capturing_ = false;
     Color clear_;
     std::vector<DrawQuad> frame_;  // this frame's quads, kept for the screenshot

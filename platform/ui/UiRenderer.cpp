@@ -21,17 +21,29 @@ UiRenderer::~UiRenderer() {
     }
 }
 
+UiRenderer::Kind UiRenderer::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    const Kind kind{dynamic_cast<const Panel*>(&component) != nullptr,
+                    dynamic_cast<const Widget*>(&component) != nullptr};
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
 void UiRenderer::Collect(const GameObject& object, Context context) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (const auto& c : object.Components())
-        if (auto* panel = dynamic_cast<Panel*>(c.get()); panel && panel->Enabled()) {
+    const auto& components = object.Components();
+    for (const auto& c : components)
+        if (auto* panel = KindOf(*c).panel ? dynamic_cast<Panel*>(c.get()) : nullptr;
+            panel && panel->Enabled()) {
             context.panel_depth = panel->depth;
             context.alpha *= panel->alpha;
             context.clip = Intersect(context.clip, panel->OwnWorldClip());
             break;
         }
-    for (const auto& c : object.Components())
-        if (auto* widget = dynamic_cast<Widget*>(c.get()); widget && widget->Enabled())
+    for (const auto& c : components)
+        if (auto* widget = KindOf(*c).widget ? dynamic_cast<Widget*>(c.get()) : nullptr;
+            widget && widget->Enabled())
             entries_.push_back({widget, &object, widget->SlotIndex(), widget->Generation(),
                                 context.panel_depth, widget->depth, context.alpha, context.clip});
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), context);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace vn {
 
+class Component;
 class GameObject;
 class PhysicsWorld;
 class SceneManager;
@@ -59,6 +61,13 @@ class UiRenderer {
         float alpha = 1;
         std::optional<RectF> clip;
     };
+    // What a component of this dynamic type is to drawing, found once per type: every frame visits
+    // every component of every loaded scene, most of them neither, and a dynamic_cast that fails
+    // walks the type's bases comparing names.
+    struct Kind {
+        bool panel = false, widget = false;
+    };
+    Kind KindOf(const Component& component);
     void Collect(const GameObject& object, Context context);
     bool SameKeysAsSorted() const;
     void Sort();
@@ -68,6 +77,7 @@ class UiRenderer {
     std::vector<Entry> sorted_keys_;  // the entries the order was sorted from
     std::vector<std::size_t> order_;  // indices into entries_, bottom first
     std::unordered_map<const GameObject*, std::int64_t> ranks_;
+    std::unordered_map<const std::type_info*, Kind> kinds_;
     std::size_t sort_count_ = 0;
     std::int64_t pick_frame_ = -1;
     PhysicsWorld* picking_world_ = nullptr;
