@@ -1,5 +1,10 @@
 // SVG pictures drawn at the size they are shown: sharp edges at any scale, rasters kept per size.
 #include "platform/render/VectorRasters.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/render/ImageFile.h"
 #include "platform/render/WindowRenderer.h"
 #include "tests/platform/render/RenderTest.h"
 
@@ -37,18 +42,46 @@ TEST_F(VectorRastersTest, APictureDrawnFortyTimesItsSizeKeepsSharpEdges) {
     EXPECT_EQ(backend.CachedRasterCount(), 1u);
 }
 
-TEST_F(VectorRastersTest, EachDrawnSizeIsRasterisedOnceAndTheOldestAreDropped) {
+TEST_F(VectorRastersTest, APictureAtRestHasItsOwnRasterAndAGrowingOneSharesStepRasters) {
     const TextureId dot = backend.LoadTexture(DataFile("dot.svg"));
     for (int i = 0; i < 3; ++i) Shoot(Dot(dot, {0, 0, 300, 300}));
-    EXPECT_EQ(backend.CachedRasterCount(), 1u);
+    EXPECT_EQ(backend.CachedRasterCount(), 1u) << "at rest: one raster of the pixels it covers";
     Shoot(Dot(dot, {0, 0, 301, 301}));
-    EXPECT_EQ(backend.CachedRasterCount(), 1u) << "a size within the same step shares its raster";
-    Shoot(Dot(dot, {0, 0, 600, 600}));
-    EXPECT_EQ(backend.CachedRasterCount(), 2u);
+    Shoot(Dot(dot, {0, 0, 302, 302}));
+    EXPECT_EQ(backend.CachedRasterCount(), 2u) << "growing: sizes within one step share a raster";
+    Shoot(Dot(dot, {0, 0, 302, 302}));
+    EXPECT_EQ(backend.CachedRasterCount(), 3u) << "at rest again: a raster of its own pixels";
     for (int w = 100; backend.CachedRasterCount() < VectorRasters::kDefaultEntries; w += 40)
         Shoot(Dot(dot, {0, 0, float(w), float(w)}));
     Shoot(Dot(dot, {0, 0, 700, 700}));
-    EXPECT_EQ(backend.CachedRasterCount(), VectorRasters::kDefaultEntries);
+    EXPECT_EQ(backend.CachedRasterCount(), VectorRasters::kDefaultEntries) << "the oldest are dropped";
+}
+
+// At rest and unturned, a picture's pixels are its raster's, copied one for one wherever the quad's
+// edges fall: no filtering softens it.
+TEST_F(VectorRastersTest, APictureAtRestIsCopiedTexelForTexel) {
+    const TextureId dot = backend.LoadTexture(DataFile("dot.svg"));
+    std::string svg, error;
+    {
+        std::ifstream in(DataFile("dot.svg"));
+        svg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const RectF dst : {RectF{40, 50, 100, 100}, RectF{40.3f, 50.4f, 99.6f, 99.8f}}) {
+        Shoot(Dot(dot, dst));  // the frame its size changed in; the next one finds it at rest
+        const Picture shot = Shoot(Dot(dot, dst));
+        const SurfacePtr raster = RasteriseSvg(svg, 100, error);
+        ASSERT_TRUE(raster) << error;
+        SurfacePtr rgba{SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+        int differing = 0;
+        for (int row = 0; row < 100; ++row)
+            for (int col = 0; col < 100; ++col) {
+                const auto* p = static_cast<const Uint8*>(rgba->pixels) + row * rgba->pitch + col * 4;
+                // White over black: the picture's alpha is the pixel's brightness.
+                const Rgba seen = shot.At(40 + col, 50 + 99 - row);
+                if (std::abs(seen.r - p[3]) > 1) ++differing;
+            }
+        EXPECT_EQ(differing, 0) << "drawn at " << dst.x << ", " << dst.y;
+    }
 }
 
 struct WidthCase {
