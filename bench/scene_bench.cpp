@@ -113,7 +113,8 @@ void GameFrame(benchmark::State& state, const char* driver) {
     state.counters["quads"] = double(window->LastFrame().size());
 }
 
-// A bare SDL2 window drawing the game frame's quads: one picture per quad at its size and place.
+// A bare SDL2 window drawing the game frame's quads: one picture per quad at its size and place, of
+// the pixels it covers.
 void BareFrame(benchmark::State& state, const char* driver) {
     const auto found = g_counts.find(driver);
     if (found == g_counts.end()) return state.SkipWithError("the game's frame ran first to give the counts");
@@ -151,9 +152,13 @@ void BareFrame(benchmark::State& state, const char* driver) {
         }
         SDL_SetRenderDrawColor(renderer, 16, 24, 32, 255);
         SDL_RenderClear(renderer);
+        // The cheapest call for each: a plain copy unless the quad is turned.
         for (std::size_t i = 0; i < textures.size(); ++i)
-            SDL_RenderCopyExF(renderer, textures[i], nullptr, &places[i], double(-quads[i].rotation_deg),
-                              nullptr, SDL_FLIP_NONE);
+            if (quads[i].rotation_deg == 0)
+                SDL_RenderCopyF(renderer, textures[i], nullptr, &places[i]);
+            else
+                SDL_RenderCopyExF(renderer, textures[i], nullptr, &places[i], double(-quads[i].rotation_deg),
+                                  nullptr, SDL_FLIP_NONE);
         SDL_RenderPresent(renderer);
     }
     state.counters["quads"] = double(quads.size());
