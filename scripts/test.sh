@@ -14,10 +14,20 @@ cmake --preset release
 cmake --build --preset release -j "$jobs"
 cmake --preset asan -DVN_EXPLORER="$PWD/build/release/apps/varnelo-explore" -DVN_PACKAGE_BUILD="$PWD/build/release"
 cmake --build --preset asan -j "$jobs"
+# The readers of outside data under libFuzzer (clang) are built unoptimised (half the build time;
+# long runs use the optimised `fuzz` preset) at the lowest priority while the tests run, in the time
+# the tests leave the cores idle (they wait on sockets, timers and sleeps), and then each target's
+# kept regression inputs run once and ten seconds of fuzzing from its seeds.
+cmake --preset fuzz-quick >/dev/null
+mkdir -p build/fuzz-quick
+setsid nice -n 19 cmake --build --preset fuzz-quick -j "$jobs" >build/fuzz-quick/build.log 2>&1 &
+fuzz_build=$!
+trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
 ctest --preset asan -j "$jobs" --timeout 600 "$@"
-# The readers of outside data under libFuzzer (clang): each target's kept regression inputs once,
-# then ten seconds of fuzzing from its seeds, built unoptimised (half the build time; long runs use
-# the optimised `fuzz` preset).
-cmake --preset fuzz-quick
-cmake --build --preset fuzz-quick -j "$jobs"
+if ! wait "$fuzz_build"; then
+    tail -n 60 build/fuzz-quick/build.log >&2
+    echo "test: the fuzz targets did not build (build/fuzz-quick/build.log)" >&2
+    exit 1
+fi
+trap - EXIT
 VN_FUZZ_BUILD=build/fuzz-quick fuzz/run.sh 10
