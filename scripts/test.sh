@@ -20,8 +20,12 @@ cmake --build --preset asan -j "$jobs"
 # kept regression inputs run once and ten seconds of fuzzing from its seeds.
 cmake --preset fuzz-quick >/dev/null
 mkdir -p build/fuzz-quick
-setsid nice -n 19 cmake --build --preset fuzz-quick -j "$jobs" >build/fuzz-quick/build.log 2>&1 &
+# A process group of its own (killed whole if the tests fail), in this session: a new session would
+# be a scheduling group of its own, sharing the cores evenly with the tests whatever its nice level.
+set -m
+nice -n 19 cmake --build --preset fuzz-quick -j "$jobs" >build/fuzz-quick/build.log 2>&1 &
 fuzz_build=$!
+set +m
 trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
 ctest --preset asan -j "$jobs" --timeout 600 "$@"
 if ! wait "$fuzz_build"; then
