@@ -8,6 +8,7 @@
 
 #include "platform/render/FontSet.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/RenderBackend.h"
 
 namespace vn {
@@ -57,7 +58,7 @@ class OffscreenRenderer : public RenderBackend {
     std::map<TextureId, Entry> entries_;
     TextureId next_ = 1;  // ids are never reused: a dropped text's id draws nothing
     std::map<std::string, TextureId> by_path_;
-    LruCache<std::pair<int, std::string>, TextureId> text_;
+    TextCache text_;
     Color clear_, last_clear_;
     std::vector<DrawQuad> frame_, last_frame_;
     std::unique_ptr<RenderBackend> drawing_;  // made by the drawing module at the first screenshot

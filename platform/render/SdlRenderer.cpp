@@ -73,11 +73,7 @@ Vec2 SdlRenderer::TextureSize(TextureId id) const {
 }
 
 TextMetrics SdlRenderer::MeasureText(const std::string& utf8, int font_size) {
-    if (TextureId* id = text_.Find({font_size, utf8}); id && *id) {
-        const Vec2 size = TextureSize(*id);
-        return {size.x, size.y};
-    }
-    return fonts_.Measure(utf8, font_size);
+    return MeasureCachedText(text_, fonts_, *this, utf8, font_size);
 }
 
 TextureId SdlRenderer::TextTexture(const std::string& utf8, int font_size) {

@@ -9,6 +9,7 @@
 
 #include "platform/render/FontSet.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SdlContext.h"
 #include "platform/render/SdlPtr.h"
@@ -97,7 +98,7 @@ class SdlRenderer : public RenderBackend {
     static constexpr int kWhiteTexels = 16;
     TexturePtr white_;
     std::map<std::string, TextureId> by_path_;
-    LruCache<std::pair<int, std::string>, TextureId> text_;
+    TextCache text_;
     bool clip_set_ = false;
     std::optional<SDL_Rect> clip_;
     std::optional<SDL_Rect> limit_;
